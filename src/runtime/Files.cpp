@@ -1,0 +1,89 @@
+#include "runtime/Files.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace runtime {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view manifestName = "manifest.txt";
+constexpr std::size_t checksumLength = 16;
+
+std::string readBakedFile(const fs::path& file)
+{
+    auto bytes = readFile(file);
+    if (!bytes)
+        throw std::runtime_error(file.string() + " is missing");
+    return std::move(*bytes);
+}
+
+void requireChecksum(const fs::path& file, std::string_view bytes, std::string_view expected)
+{
+    if (checksum(bytes) != expected)
+        throw std::runtime_error(file.string() + " is damaged");
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& file)
+{
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::string checksum(std::string_view bytes)
+{
+    std::uint64_t sum = bytes.size();
+    for (std::size_t at = 0; at < bytes.size(); at += sizeof sum) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min(sizeof word, bytes.size() - at));
+        sum = std::rotl((sum ^ word) * 0x9e3779b97f4a7c15U, 29) * 0xbf58476d1ce4e5b9U;
+    }
+    std::string digits;
+    for (; digits.size() < checksumLength; sum >>= 4U)
+        digits += std::string_view("0123456789abcdef")[sum & 15U];
+    return digits;
+}
+
+// The first line is the checksum of the others, so that damage to the manifest is not blamed on a sound file.
+void writeManifest(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename() != manifestName)
+            names.insert(entry.path().lexically_relative(folder).generic_string());
+
+    std::string lines = "\n";
+    for (const auto& name : names)
+        lines += checksum(readBakedFile(folder / name)) + ' ' + name + '\n';
+    if (!(std::ofstream(folder / manifestName, std::ios::binary) << checksum(lines) << lines << std::flush))
+        throw std::runtime_error("cannot write " + (folder / manifestName).string());
+}
+
+void verifyManifest(const fs::path& folder)
+{
+    const std::string manifest = readBakedFile(folder / manifestName);
+    const std::string listing = manifest.substr(std::min(checksumLength, manifest.size()));
+    requireChecksum(folder / manifestName, listing, manifest.substr(0, checksumLength));
+
+    std::istringstream lines(listing);
+    for (std::string sum, name; lines >> sum >> std::ws && std::getline(lines, name);)
+        requireChecksum(folder / name, readBakedFile(folder / name), sum);
+}
+
+} // namespace runtime

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/DisplayObject.h"
+
+namespace runtime {
+
+/// A run of drawn shapes, or a hit area, which is a picture that is never drawn.
+class Picture : public DisplayObject {
+public:
+    explicit Picture(const Artwork& source) : artwork(source) {}
+
+protected:
+    void drawContent(Drawing& drawing, const Paint& paint) const override;
+    Rect boundsUnder(const Matrix& matrix) const override { return matrix * image().box; }
+    DisplayObject* hitContent(Point point) override { return image().covers(point) ? this : nullptr; }
+
+    const Artwork& artwork;
+
+private:
+    const Image& image() const { return *artwork.images[static_cast<std::size_t>(currentFrame() - 1)]; }
+};
+
+} // namespace runtime
