@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Signal.h"
+
+namespace synth {
+
+/// A child's cheerful "yap!", in mono.
+Signal yap();
+
+} // namespace synth
