@@ -1,0 +1,77 @@
+#include "game/SaveLoadManager.h"
+
+#include "game/GlobalVariableManager.h"
+#include "game/StringOperation.h"
+#include "runtime/Base64.h"
+#include "runtime/Text.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr const char* recordKey = "savedString";
+
+} // namespace
+
+SaveLoadManager::SaveLoadManager(runtime::Stores& storage)
+    : stores(storage), saveStore("TavrelinGames_" + StringOperation::getTiedString(GlobalVariableManager::GAME_TITLE))
+{
+}
+
+std::string SaveLoadManager::encode(const SavedRecord& record)
+{
+    return runtime::Base64::encode(runtime::join(record.slots, STRING_SPLITTER_OF_SAVED_VARIABLES));
+}
+
+std::optional<SavedRecord> SaveLoadManager::decode(std::string_view savedString)
+{
+    const std::string joined = runtime::Base64::decode(savedString).value_or("");
+    const auto slots = runtime::split(joined, STRING_SPLITTER_OF_SAVED_VARIABLES);
+    SavedRecord record;
+    record.slots.assign(slots.begin(), slots.end());
+    return record.isSound() ? std::optional(std::move(record)) : std::nullopt;
+}
+
+void SaveLoadManager::saveGame()
+{
+    if (isHolding)
+        isSaveOwed = true;
+    else if (!GlobalVariableManager::getInstance().isSprintMode())
+        stores.set(saveStore, recordKey, encode(GlobalVariableManager::saveGame()));
+}
+
+bool SaveLoadManager::loadGame()
+{
+    const auto record = decode(stores.get(saveStore, recordKey).value_or(""));
+    if (record)
+        GlobalVariableManager::getInstance().loadGame(*record);
+    return record.has_value();
+}
+
+bool SaveLoadManager::isSavedDataExist() const
+{
+    return stores.get(saveStore, recordKey).has_value();
+}
+
+void SaveLoadManager::clearAllSavedData()
+{
+    stores.clear(saveStore);
+}
+
+void SaveLoadManager::setIsHasEverCompletedAllQuests(bool hasCompleted)
+{
+    stores.set("qrvt_temp", "qrvt", hasCompleted ? "finished" : "ongoing");
+}
+
+void SaveLoadManager::holdSavesDuring(const runtime::Callback& work)
+{
+    const bool wasHolding = std::exchange(isHolding, true);
+    work();
+    isHolding = wasHolding;
+    if (std::exchange(isSaveOwed, false))
+        saveGame();
+}
+
+} // namespace game

@@ -1,0 +1,242 @@
+#include "game/SavedRecord.h"
+
+#include "game/StringOperation.h"
+#include "game/database/DatabaseAchievements.h"
+#include "game/database/DatabaseBank.h"
+#include "game/database/DatabaseQuest.h"
+#include "game/gameplay/GamePlayDataManager.h"
+#include "game/gameplay/achievement/AchievementManager.h"
+#include "game/gameplay/gameplayenviro/EnviroPVK.h"
+#include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
+#include "game/gameplay/gameplayenviro/Stand.h"
+#include "game/gameplay/quest/QuestManager.h"
+#include "game/gameplay/updatesandnotifications/UpdatesAndNotificationsManager.h"
+#include "runtime/Base64.h"
+#include "runtime/Text.h"
+
+#include <set>
+
+namespace game {
+
+namespace {
+
+using runtime::split;
+using StringOperation::readId;
+using StringOperation::readWholeNumber;
+
+/// Says whether a text is sound. Rules nest as the record's encodings do.
+using Rule = std::function<bool(std::string_view)>;
+
+/// Far beyond any game, and small enough for sums of such numbers to stay exact.
+constexpr std::int64_t hugeNumber = 100'000'000'000'000;
+
+Rule whole(std::int64_t least, std::int64_t most)
+{
+    return [=](std::string_view text) {
+        const auto number = runtime::parseNumber<std::int64_t>(text);
+        return number && *number >= least && *number <= most;
+    };
+}
+
+Rule wholeButNotZero(std::int64_t least, std::int64_t most)
+{
+    return [=](std::string_view text) { return whole(least, most)(text) && readWholeNumber(text) != 0; };
+}
+
+Rule anyAmount()
+{
+    return whole(-hugeNumber, hugeNumber);
+}
+
+Rule anyCount()
+{
+    return whole(0, hugeNumber);
+}
+
+bool isFlag(std::string_view text)
+{
+    return text == "0" || text == "1";
+}
+
+bool isVolume(std::string_view text)
+{
+    const auto volume = runtime::parseNumber<double>(text);
+    return volume && *volume >= 0 && *volume <= 1;
+}
+
+Rule encoded(Rule rule)
+{
+    return [inner = std::move(rule)](std::string_view text) {
+        const auto decoded = runtime::Base64::decode(text);
+        return decoded && inner(*decoded);
+    };
+}
+
+bool eachFits(std::span<const std::string_view> texts, const std::vector<Rule>& rules)
+{
+    return std::ranges::equal(texts, rules, [](std::string_view text, const Rule& rule) { return rule(text); });
+}
+
+std::vector<Rule> times(int count, const Rule& rule)
+{
+    return {static_cast<std::size_t>(count), rule};
+}
+
+Rule joined(std::string_view separator, std::vector<Rule> fields)
+{
+    return [separator, rules = std::move(fields)](std::string_view text) {
+        return eachFits(split(text, separator), rules);
+    };
+}
+
+/// The values of a `ZBArray`'s text, provided that every entry is whole and has the tag.
+std::optional<std::vector<std::string_view>> valuesOf(std::string_view list, std::string_view tag)
+{
+    std::vector<std::string_view> values;
+    if (list.empty())
+        return values;
+    for (const std::string_view entry : split(list, ZBArray::SPLITTER1_SAVING_FORMAT)) {
+        const auto fields = split(entry, ZBArray::SPLITTER2_SAVING_FORMAT);
+        if (fields.size() != 4 || fields[0] != std::to_string(values.size()) || fields[1] != "0" || fields[3] != tag)
+            return std::nullopt;
+        values.push_back(fields[2]);
+    }
+    return values;
+}
+
+Rule list(std::string_view tag, std::vector<Rule> entries)
+{
+    return [tag, rules = std::move(entries)](std::string_view text) {
+        const auto values = valuesOf(text, tag);
+        return values && eachFits(*values, rules);
+    };
+}
+
+/// A list of any length in which no value comes twice.
+Rule distinct(std::string_view tag, Rule entry)
+{
+    return [tag, rule = std::move(entry)](std::string_view text) {
+        const auto values = valuesOf(text, tag);
+        return values && std::ranges::all_of(*values, rule) &&
+               std::set(values->begin(), values->end()).size() == values->size();
+    };
+}
+
+Rule numbers(int count, const Rule& number)
+{
+    return list(ZBArray::SAVING_FORMAT_MASKED_NUMBER, times(count, number));
+}
+
+Rule table(std::span<const int> rowLengths, const Rule& number)
+{
+    std::vector<Rule> rows;
+    for (const int length : rowLengths)
+        rows.push_back(encoded(numbers(length, number)));
+    return list(ZBArray::SAVING_FORMAT_ZBARRAY, std::move(rows));
+}
+
+Rule monthTable()
+{
+    return table(GamePlayDataManager::monthTableShape, anyCount());
+}
+
+bool areMonthReports(std::string_view text, int month)
+{
+    const auto reports = valuesOf(text, ZBArray::SAVING_FORMAT_STRING);
+    return reports && std::ssize(*reports) + 1 == month && std::ranges::all_of(*reports, encoded(monthTable()));
+}
+
+bool isQuestKey(std::string_view text)
+{
+    return std::ranges::any_of(DatabaseQuest::rows, [text](const DatabaseQuest::Row& quest) {
+        return text == QuestManager::keyOf(quest.level, quest.indexInLevel);
+    });
+}
+
+bool isStand(std::string_view text)
+{
+    const auto fields = split(text, Stand::STRING_SPLITTER_PER_DATA);
+    const Rule type = whole(1, DatabaseStand::typeCount);
+    if (!type(fields[Stand::typeField]))
+        return false;
+
+    const int kinds = DatabaseStand::getNumberOfKindOfGoodsCanBeHandled(readId(fields[Stand::typeField]));
+    const int capacity = DatabaseStand::getNumberOfTotalStockCanBeHandled(readId(fields[Stand::typeField]));
+    const Rule colour = whole(1, DatabaseStand::colourCount);
+    const Rule oneGoods =
+        list(ZBArray::SAVING_FORMAT_MASKED_NUMBER, {whole(1, DatabaseGoods::categoryCount),
+                                                    whole(1, DatabaseGoods::typesPerCategory), anyCount(), anyCount()});
+    const Rule goods = list(ZBArray::SAVING_FORMAT_ZBARRAY, times(kinds, encoded(oneGoods)));
+    const Rule units = numbers(kinds, whole(0, capacity));
+    if (!eachFits(fields,
+                  {type, colour, colour, whole(1, DatabaseEnviro::count), whole(1, DatabaseEnviro::slotsPerEnviro),
+                   wholeButNotZero(-1, 1), whole(1, 4), isFlag, whole(0, GamePlayDataManager::sellerHeadCount), goods,
+                   units, units, goods, units, units, numbers(DatabaseStandProperty::count, isFlag), anyAmount()}))
+        return false;
+
+    const auto stocks = valuesOf(fields[Stand::stockField], ZBArray::SAVING_FORMAT_MASKED_NUMBER).value();
+    int total = 0;
+    for (const std::string_view stock : stocks)
+        total += readId(stock);
+    return total <= capacity;
+}
+
+bool areStands(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    std::set<std::pair<int, int>> slotsTaken;
+    return std::ranges::all_of(
+        split(text, GamePlayEnviroPanel::STRING_SPLITTER_OF_STANDS_DATA), [&](std::string_view stand) {
+            const auto fields = split(stand, Stand::STRING_SPLITTER_PER_DATA);
+            return isStand(stand) &&
+                   slotsTaken.emplace(readId(fields[Stand::enviroField]), readId(fields[Stand::slotField])).second;
+        });
+}
+
+bool areSellingTotals(std::string_view text)
+{
+    const Rule totals = joined(EnviroPVK::STRING_SPLITTER_PER_SELLING_DATA, times(3, anyCount()));
+    return text.empty() || joined(GamePlayEnviroPanel::STRING_SPLITTER_OF_ENVIRO_SELLING_DATA,
+                                  times(DatabaseEnviro::count, totals))(text);
+}
+
+} // namespace
+
+bool SavedRecord::isSound() const
+{
+    if (slots.size() != slotCount)
+        return false;
+
+    constexpr int anyMonth = std::numeric_limits<int>::max();
+    std::vector<Rule> rules(slotCount);
+    rules[incomeAndExpenses] = monthTable();
+    rules[upgradesBought] = rules[upgradesOpened] = table(DatabaseUpgrades::itemsPerDepartment, isFlag);
+    rules[envirosOpened] = numbers(DatabaseEnviro::count, isFlag);
+    rules[dayHasBeenAdded] = rules[tutorialExplained] = rules[questManagerShown] = isFlag;
+    rules[monthReports] = [this](std::string_view text) { return areMonthReports(text, readId(slots[month])); };
+    rules[savedMoney] = rules[bestProfit] = anyCount();
+    rules[debt] = whole(0, DatabaseBankLendService::count);
+    rules[companyAssetsValue] = whole(-10 * hugeNumber, 10 * hugeNumber);
+    rules[day] = whole(1, GamePlayDataManager::daysPerMonth);
+    rules[minute] = whole(0, 59);
+    rules[hour] = whole(1, 24);
+    rules[money] = anyAmount();
+    rules[place] = wholeButNotZero(GamePlayDataManager::ID_PLACE_HALL_OF_FAME, DatabaseEnviro::count);
+    rules[month] = whole(1, anyMonth);
+    rules[stands] = areStands;
+    rules[enviroSelling] = areSellingTotals;
+    rules[furthestUpdate] = whole(0, UpdatesAndNotificationsManager::count);
+    rules[bgmVolume] = rules[sfxVolume] = rules[voiceVolume] = isVolume;
+    rules[achievementsUnlocked] = numbers(DatabaseAchievements::count, isFlag);
+    rules[questsCompleted] = table(DatabaseQuest::questsPerLevel, isFlag);
+    rules[achievementProgress] = table(AchievementManager::progressShape, anyCount());
+    rules[questLevel] = whole(1, DatabaseQuest::levelCount);
+    rules[delayedQuests] = distinct(ZBArray::SAVING_FORMAT_STRING, isQuestKey);
+    rules[monthOfBestProfit] = whole(0, anyMonth);
+    rules[dayOfBestProfit] = whole(0, GamePlayDataManager::daysPerMonth);
+    rules[sellerHeads] = distinct(ZBArray::SAVING_FORMAT_NUMBER, whole(1, GamePlayDataManager::sellerHeadCount));
+    return eachFits(std::vector<std::string_view>(slots.begin(), slots.end()), rules);
+}
+
+} // namespace game

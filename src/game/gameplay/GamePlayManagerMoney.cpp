@@ -1,0 +1,53 @@
+// Every payment on the shop floor: request, question, warning, and only then the money and the goods.
+
+#include "game/gameplay/GamePlayDataManager.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/PopUp_DefisitConfirmation.h"
+#include "game/gameplay/PopUp_MoneyTransactionConfirmation.h"
+#include "game/gameplay/gameplayenviro/EnviroPVK.h"
+#include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
+#include "game/gameplay/gameplayenviro/StandBodyManager.h"
+
+namespace game {
+
+void GamePlayManager::listenToMoney()
+{
+    on(EVENT_DO_MONEY_TRANSACTION, std::bind_front(&GamePlayManager::onDoMoneyTransaction, this), Phase::capture);
+    on(StandBodyManager::EVENT_SELL_STAND, std::bind_front(&GamePlayManager::onSellStandRequest, this));
+    on(PopUp_MoneyTransactionConfirmation::EVENT_TRANSACTION_APPROVED,
+       std::bind_front(&GamePlayManager::onTransactionApproved, this), Phase::capture);
+}
+
+void GamePlayManager::onDoMoneyTransaction(const MoneyTransaction& transaction)
+{
+    arrayOfPopUp_MoneyTransactionConfirmations.reuseInFront().reinitMoneyTransactionConfirmation(transaction);
+}
+
+void GamePlayManager::onSellStandRequest(const Stand& stand, Gold value, std::string_view message)
+{
+    const auto onApprovedSellStand = [this, idEnviro = stand.getIdEnviro(),
+                                      slot = stand.getIdStandPositionInItsEnviro()] {
+        panel.closePopUp_StandManagement();
+        panel.getEnviroPVK(idEnviro).removeStandOnPosition(slot);
+    };
+    onDoMoneyTransaction({.moneyValueOfApproval = value,
+                          .functionOfApproval = onApprovedSellStand,
+                          .optionalMessageToSay = std::string(message)});
+}
+
+void GamePlayManager::onTransactionApproved(const MoneyTransaction& transaction)
+{
+    runState().addUserMoney(transaction.moneyValueOfApproval);
+    panel.updateUserMoney_txt();
+    transaction.functionOfApproval();
+}
+
+void GamePlayManager::checkTheSuffienceOfTheNextDay(Gold cost, const Callback& onApproved)
+{
+    if (runState().getUserMoney() - cost < GamePlayDataManager::getTotalWholesaleToday())
+        arrayOfPopUp_DefisitConfirmations.reuseInFront().reinitDefisitConfirmation(cost, onApproved);
+    else
+        onApproved();
+}
+
+} // namespace game

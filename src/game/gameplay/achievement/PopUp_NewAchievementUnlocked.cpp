@@ -1,0 +1,24 @@
+#include "game/gameplay/achievement/PopUp_NewAchievementUnlocked.h"
+
+#include "game/SoundManager.h"
+#include "game/database/DatabaseAchievements.h"
+
+namespace game {
+
+void PopUp_NewAchievementUnlocked::reinitNewAchievementUnlocked(int idAchievement)
+{
+    removeTweens();
+    arrayOfVoskStarsEffects.removeAll();
+    SoundManager::getInstance().play_sFX_Notification();
+    child("achievement_mc").gotoFrame(idAchievement);
+    setText("info_txt", DatabaseAchievements::getName(idAchievement));
+    setVisible(true);
+
+    const double away = -bounds().height;
+    const auto celebrate = [this] { arrayOfVoskStarsEffects.attach().setPosition(child("achievement_mc").position()); };
+    setY(away);
+    tween({.y = 0, .time = 0.5s, .ease = Ease::outCirc, .onComplete = celebrate});
+    tween({.y = away, .time = 0.5s, .delay = 3.5s, .ease = Ease::outCirc, .onComplete = [this] { setVisible(false); }});
+}
+
+} // namespace game

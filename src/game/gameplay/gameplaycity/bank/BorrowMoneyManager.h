@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/gameplay/gameplaycity/bank/BankPanel.h"
+
+namespace game {
+
+/// The four loans, each open to a company whose stands are worth enough.
+class BorrowMoneyManager : public BankPanel {
+public:
+    /// With the package.
+    static constexpr ZBEventType<int> EVENT_BORROW_MONEY{"EVENT_BORROW_MONEY"};
+
+    void refresh() override;
+};
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Popup.h"
+#include "game/database/DatabaseAchievements.h"
+
+namespace game {
+
+/// Says what an achievement asks for, whether or not it has been earned.
+class PopUp_AchievementInfo : public Popup {
+public:
+    PopUp_AchievementInfo()
+        : Popup("gameplay.gameplaycity.halloffame.PopUp_AchievementInfo", {Axis::y, runtime::stageHeight, 0.3s},
+                {Axis::y, runtime::stageHeight, 0.3s})
+    {
+    }
+
+    void reinitAchievementInfo(int idAchievement)
+    {
+        attachUsingTween();
+        setText("info_txt", DatabaseAchievements::getDescription(idAchievement));
+    }
+
+private:
+    void init() override
+    {
+        onClick("close_btn", [this] { removeUsingTween(); });
+    }
+};
+
+} // namespace game

@@ -1,0 +1,129 @@
+#include "host/FileStores.h"
+
+#include "runtime/Files.h"
+#include "runtime/Text.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <iostream>
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+int Disk::create(const fs::path& file)
+{
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+std::ptrdiff_t Disk::write(int file, std::string_view bytes)
+{
+    return ::write(file, bytes.data(), bytes.size());
+}
+
+int Disk::sync(int file)
+{
+    return ::fsync(file);
+}
+
+int Disk::rename(const fs::path& from, const fs::path& to)
+{
+    return ::rename(from.c_str(), to.c_str());
+}
+
+FileStores::Content FileStores::read(const std::string& store) const
+{
+    const auto text = runtime::readFile(folder / store);
+    if (std::error_code error; !text)
+        return {{}, !fs::exists(folder / store, error)};
+
+    Content content;
+    for (std::string_view line : runtime::split(*text, "\n")) {
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (const std::size_t equals = line.find('='); equals != std::string_view::npos)
+            content.values[std::string(line.substr(0, equals))] = line.substr(equals + 1);
+        else if (!line.empty())
+            content.isIntelligible = false;
+    }
+    return content;
+}
+
+const FileStores::Content& FileStores::stored(const std::string& store)
+{
+    if (!onDisk.contains(store))
+        onDisk[store] = read(store);
+    return onDisk[store];
+}
+
+std::optional<std::string> FileStores::get(const std::string& store, const std::string& key)
+{
+    const Content& content = onDisk[store] = read(store);
+    if (const auto found = content.values.find(key); found != content.values.end())
+        return found->second;
+    return content.isIntelligible ? std::nullopt : std::optional<std::string>("");
+}
+
+void FileStores::set(const std::string& store, const std::string& key, std::string value)
+{
+    Content content{{{key, std::move(value)}}};
+    for (const auto& [otherKey, otherValue] : stored(store).values)
+        content.values.try_emplace(otherKey, otherValue);
+    replace(store, std::move(content));
+}
+
+void FileStores::clear(const std::string& store)
+{
+    replace(store, {});
+}
+
+void FileStores::replace(const std::string& store, Content content)
+{
+    if (content == stored(store))
+        return;
+    std::string text;
+    for (const auto& [key, value] : content.values)
+        text.append(key).append("=").append(value).append("\n");
+
+    if (const int error = writeWhole(folder / store, text); error != 0)
+        std::cerr << "parvistok: cannot write " << (folder / store).string() << ": "
+                  << std::generic_category().message(error) << '\n';
+    else
+        onDisk[store] = std::move(content);
+}
+
+int FileStores::writeWhole(const fs::path& file, std::string_view bytes)
+{
+    std::error_code ignored; // whatever is wrong shows again at the next step
+    fs::create_directories(folder, ignored);
+    const fs::path temporary = fs::path(file).concat(".tmp");
+    const int descriptor = disk.create(temporary);
+    if (descriptor < 0)
+        return errno;
+
+    int error = 0;
+    const auto check = [&error](bool succeeded) {
+        if (!succeeded && error == 0)
+            error = errno != 0 ? errno : EIO;
+        return error == 0;
+    };
+    while (!bytes.empty() && error == 0)
+        if (const std::ptrdiff_t written = disk.write(descriptor, bytes); check(written > 0))
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    check(error == 0 && disk.sync(descriptor) == 0);
+    check(::close(descriptor) == 0);
+    if (!check(error == 0 && disk.rename(temporary, file) == 0)) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+
+    // The new name has to reach the disk too. If it does not, a power cut brings back the old store, still whole.
+    if (const int directory = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC); directory >= 0) {
+        disk.sync(directory);
+        ::close(directory);
+    }
+    return 0;
+}
+
+} // namespace host

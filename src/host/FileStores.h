@@ -1,0 +1,52 @@
+#pragma once
+
+#include "runtime/Platform.h"
+
+#include <filesystem>
+#include <map>
+
+namespace host {
+
+/// The system calls that write a store. They answer as their namesakes do, and are apart so that they can be made
+/// to fail.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    virtual int create(const std::filesystem::path& file);
+    virtual std::ptrdiff_t write(int file, std::string_view bytes);
+    virtual int sync(int file);
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+/// Each store is a file of its name, with a `key=value` line for each key. It is replaced whole, by way of a
+/// temporary file, so whatever interrupts a write leaves the old store or the new.
+class FileStores : public runtime::Stores {
+public:
+    FileStores(std::filesystem::path storeFolder, Disk& device) : folder(std::move(storeFolder)), disk(device) {}
+
+    std::optional<std::string> get(const std::string& store, const std::string& key) override;
+    void set(const std::string& store, const std::string& key, std::string value) override;
+    void clear(const std::string& store) override;
+
+private:
+    struct Content {
+        std::map<std::string, std::string> values;
+        bool isIntelligible = true;
+
+        bool operator==(const Content&) const = default;
+    };
+
+    Content read(const std::string& store) const;
+    const Content& stored(const std::string& store);
+    void replace(const std::string& store, Content content);
+    /// 0, or the `errno` of the step that failed.
+    int writeWhole(const std::filesystem::path& file, std::string_view bytes);
+
+    std::filesystem::path folder;
+    Disk& disk;
+    /// What each file held when it was last read or written.
+    std::map<std::string, Content> onDisk;
+};
+
+} // namespace host

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/Bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace host {
+
+struct Sprite {
+    Texture texture;
+    int width = 0;
+    int height = 0;
+    bool isOpaque = false;
+    std::uint64_t lastFrameUsed = 0;
+
+    std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+};
+
+/// Textures made on first use and kept until room is needed.
+template <class Key>
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer& owner) : renderer(owner) {}
+
+    const Sprite& get(const Key& key, auto makeSurface)
+    {
+        auto found = sprites.find(key);
+        if (found == sprites.end()) {
+            found = sprites.emplace(key, upload(makeSurface())).first;
+            bytes += found->second.bytes();
+        }
+        found->second.lastFrameUsed = frame;
+        return found->second;
+    }
+
+    /// Over the budget, what has gone unused longest is dropped, but never what this frame drew.
+    void endFrame(std::size_t budget)
+    {
+        if (bytes > budget) {
+            std::vector<typename Sprites::iterator> idle;
+            for (auto entry = sprites.begin(); entry != sprites.end(); ++entry)
+                if (entry->second.lastFrameUsed != frame)
+                    idle.push_back(entry);
+            std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
+            for (auto entry = idle.begin(); entry != idle.end() && bytes > budget * 3 / 4; ++entry) {
+                bytes -= (*entry)->second.bytes();
+                sprites.erase(*entry);
+            }
+        }
+        ++frame;
+    }
+
+    void clear()
+    {
+        sprites.clear();
+        bytes = 0;
+    }
+
+private:
+    using Sprites = std::map<Key, Sprite>;
+
+    Sprite upload(const Surface& surface)
+    {
+        Texture texture(require(SDL_CreateTextureFromSurface(&renderer, surface.get()), "cannot make a texture"));
+        return {std::move(texture), surface->w, surface->h, Bitmap::isOpaque(*surface)};
+    }
+
+    SDL_Renderer& renderer;
+    Sprites sprites;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
+};
+
+} // namespace host

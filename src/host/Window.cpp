@@ -1,0 +1,218 @@
+#include "host/Window.h"
+
+#include "game/GlobalVariableManager.h"
+
+#include <utility>
+
+namespace host {
+
+using namespace std::chrono_literals;
+using runtime::Stage;
+using runtime::Time;
+
+namespace {
+
+/// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr Time longestStep = 250ms;
+constexpr Time longestSleep = 200ms;
+
+SDL_Window* openWindow(const Subsystem& video, const runtime::Library& library)
+{
+    // Left to itself SDL falls back on drivers that show nothing.
+    const std::string_view driver = video.isRunning() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")))
+        throw std::runtime_error("there is no display to open a window on");
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_EnableScreenSaver();
+
+    SDL_Window* window = require(
+        SDL_CreateWindow(std::string(game::GlobalVariableManager::GAME_TITLE).c_str(), SDL_WINDOWPOS_CENTERED,
+                         SDL_WINDOWPOS_CENTERED, static_cast<int>(runtime::stageWidth),
+                         static_cast<int>(runtime::stageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "cannot open a window");
+    const runtime::Image& icon = *library.symbol("Icon").children.at(0).images.at(0);
+    SDL_SetWindowIcon(window, Bitmap::load(library.folder() / icon.file).get());
+    return window;
+}
+
+Time frameInterval(SDL_Window* window)
+{
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    // A little short, so that where the display's own beat sets the pace it is never missed.
+    return Time(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60) - 1ms;
+}
+
+} // namespace
+
+Window::Window(const runtime::Library& library)
+    : window(openWindow(video, library)),
+      renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
+      canvas(*renderer, library.folder())
+{
+}
+
+std::optional<Time> Window::timeUntilDraw(const Stage& stage) const
+{
+    const auto change = isActive ? stage.timeUntilChange() : std::nullopt;
+    return change ? std::optional(std::max<Time>(*change, nextFrame - Clock::now())) : std::nullopt;
+}
+
+void Window::runFrame(runtime::Runtime& runtime)
+{
+    Stage& stage = *runtime.stage;
+    const Time sleep = std::min({longestSleep, runtime.scheduler.timeUntilNext().value_or(longestSleep),
+                                 timeUntilDraw(stage).value_or(longestSleep)});
+    SDL_Event event;
+    bool hasEvent = SDL_WaitEventTimeout(
+                        &event, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(sleep).count())) != 0;
+
+    const Clock::time_point now = Clock::now();
+    runtime.advance(std::min<Time>(now - lastAdvance.value_or(now), longestStep));
+    lastAdvance = now;
+    for (; hasEvent; hasEvent = SDL_PollEvent(&event) != 0)
+        handle(event, stage);
+
+    if (timeUntilDraw(stage) == Time::zero())
+        draw(stage);
+    updateCursor(stage);
+}
+
+void Window::draw(Stage& stage)
+{
+    nextFrame = Clock::now() + frameInterval(window.get());
+    canvas.beginFrame();
+    stage.render(canvas);
+    canvas.endFrame();
+    ++frameCount;
+}
+
+void Window::updateCursor(Stage& stage)
+{
+    SDL_Cursor* wanted = hand && stage.showsHandCursor() ? hand.get() : SDL_GetDefaultCursor();
+    if (wanted != SDL_GetCursor())
+        SDL_SetCursor(wanted);
+}
+
+void Window::handle(const SDL_Event& event, Stage& stage)
+{
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return handleMouse(event, stage);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return handleFinger(event.tfinger, stage);
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            stage.raise(runtime::EVENT_BACK_KEY);
+        return;
+    case SDL_QUIT:
+        return stage.raise(runtime::EVENT_EXITING);
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        return setActive(false, stage);
+    case SDL_APP_DIDENTERFOREGROUND:
+        return setActive(true, stage);
+    case SDL_RENDER_DEVICE_RESET:
+        canvas.dropTextures();
+        return stage.requestDraw();
+    case SDL_WINDOWEVENT:
+        return handleWindow(event.window, stage);
+    default:
+        return;
+    }
+}
+
+void Window::handleWindow(const SDL_WindowEvent& event, Stage& stage)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return setActive(false, stage);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return setActive(true, stage);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return stage.requestDraw();
+    case SDL_WINDOWEVENT_LEAVE:
+        // A drag goes on outside the window.
+        if (!finger && SDL_GetMouseState(nullptr, nullptr) == 0)
+            stage.pointerLeave();
+        return;
+    default:
+        return;
+    }
+}
+
+void Window::setActive(bool active, Stage& stage)
+{
+    if (std::exchange(isActive, active) == active)
+        return;
+    finger.reset();
+    stage.pointerLeave();
+    stage.raise(active ? runtime::EVENT_ACTIVATE : runtime::EVENT_DEACTIVATE);
+    stage.requestDraw();
+}
+
+runtime::Point Window::toStage(double across, double down) const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return Viewport::fitting(width, height).toStage({across * width, down * height});
+}
+
+void Window::handleMouse(const SDL_Event& event, Stage& stage) const
+{
+    const bool isMotion = event.type == SDL_MOUSEMOTION;
+    const bool isEchoOfTouch = (isMotion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID;
+    if (isEchoOfTouch || finger || (!isMotion && event.button.button != SDL_BUTTON_LEFT))
+        return;
+
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    const double x = isMotion ? event.motion.x : event.button.x;
+    const double y = isMotion ? event.motion.y : event.button.y;
+    const runtime::Point point = toStage(x / width, y / height);
+    if (isMotion)
+        stage.pointerMove(point);
+    else if (event.type == SDL_MOUSEBUTTONDOWN)
+        stage.pointerDown(point);
+    else
+        stage.pointerUp(point);
+}
+
+void Window::handleFinger(const SDL_TouchFingerEvent& event, Stage& stage)
+{
+    // A touchpad has fingers too, but it drives the mouse.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    if (event.touchId == SDL_MOUSE_TOUCHID || device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+        device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+        return;
+    if (event.type == SDL_FINGERDOWN && !finger)
+        finger = event.fingerId;
+    if (finger != event.fingerId)
+        return;
+
+    const runtime::Point point = toStage(event.x, event.y);
+    if (event.type == SDL_FINGERDOWN) {
+        stage.pointerDown(point);
+    } else if (event.type == SDL_FINGERMOTION) {
+        stage.pointerMove(point);
+    } else {
+        finger.reset();
+        stage.pointerUp(point);
+        stage.pointerLeave();
+    }
+}
+
+} // namespace host

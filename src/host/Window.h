@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/SdlCanvas.h"
+#include "host/Subsystem.h"
+#include "runtime/Runtime.h"
+
+namespace host {
+
+/// Shows the stage and feeds it time and input. It draws only when something has changed, and sleeps otherwise.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(const runtime::Library& library);
+
+    /// Sleeps until there is input or something to do, but no longer than a moment, and then does it.
+    void runFrame(runtime::Runtime& runtime);
+
+    SDL_Window& native() const { return *window; }
+    int framesDrawn() const { return frameCount; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::optional<runtime::Time> timeUntilDraw(const runtime::Stage& stage) const;
+    void draw(runtime::Stage& stage);
+    void updateCursor(runtime::Stage& stage);
+
+    void handle(const SDL_Event& event, runtime::Stage& stage);
+    void handleWindow(const SDL_WindowEvent& event, runtime::Stage& stage);
+    void handleMouse(const SDL_Event& event, runtime::Stage& stage) const;
+    void handleFinger(const SDL_TouchFingerEvent& event, runtime::Stage& stage);
+    void setActive(bool active, runtime::Stage& stage);
+    /// From fractions of the window's width and height.
+    runtime::Point toStage(double across, double down) const;
+
+    Subsystem video{SDL_INIT_VIDEO};
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Renderer renderer;
+    SdlCanvas canvas;
+    Owned<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
+
+    std::optional<Clock::time_point> lastAdvance;
+    Clock::time_point nextFrame;
+    /// The finger that is the pointer; any other is ignored until it lifts.
+    std::optional<SDL_FingerID> finger;
+    bool isActive = true;
+    int frameCount = 0;
+};
+
+} // namespace host

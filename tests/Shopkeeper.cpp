@@ -1,0 +1,169 @@
+#include "Shopkeeper.h"
+
+#include "game/Types.h"
+
+namespace play {
+
+using game::numbered;
+
+void Shopkeeper::press(std::string_view path)
+{
+    constexpr double longestSlide = 1.05;
+    tap(path);
+    wait(longestSlide);
+}
+
+std::int64_t Shopkeeper::number(std::string_view path) const
+{
+    std::string digits = text(path);
+    std::erase_if(digits, [](char c) { return c != '-' && (c < '0' || c > '9'); });
+    return std::stoll(digits);
+}
+
+void Shopkeeper::openPlayModes()
+{
+    if (sees("DeveloperSplashScreen"))
+        wait(3.5);
+    if (!sees("PopUp_ChoosePlayMode"))
+        tap("MainMenu/play_btn");
+}
+
+void Shopkeeper::startNewGame()
+{
+    openPlayModes();
+    press("newGame_btn");
+    if (sees("PopUp_ChoosePlayMode"))
+        press("PopUp_ChoosePlayMode/yes_btn");
+    tap("skipTutorial2_btn");
+}
+
+void Shopkeeper::continueGame()
+{
+    openPlayModes();
+    press("continue_btn");
+}
+
+void Shopkeeper::startSprint()
+{
+    openPlayModes();
+    press("sprintMode_btn");
+    tap("PopUp_TutorialForSprintMode/ok_btn");
+}
+
+void Shopkeeper::goTo(Place place)
+{
+    constexpr double longestWalkAndSlide = 3;
+    dismissNotices();
+    if (!sees("TownMap"))
+        tap("worldmap_btn");
+    tap(numbered("enviro", place, "_btn"));
+    if (place >= office)
+        wait(longestWalkAndSlide);
+    dismissNotices();
+}
+
+void Shopkeeper::leaveBuilding()
+{
+    dismissNotices();
+    if (canTap("close_btn"))
+        press("close_btn");
+    dismissNotices();
+    tap("exitDoor_btn");
+    while (sees("doorOpen_mc"))
+        wait(0.1);
+}
+
+void Shopkeeper::goToMainMenu()
+{
+    dismissNotices();
+    if (!sees("TownMap"))
+        tap("worldmap_btn");
+    tap("TownMap/menu_btn");
+}
+
+bool Shopkeeper::isSlidingIn(std::string_view popup) const
+{
+    // Its dimmer covers the stage even before any of the window can be seen.
+    const DisplayObject& top = stage().objectAt({1, 1});
+    return top.name() == "dimmer_mc" && classOf(*top.parent()) == popup && top.parent()->isTweening();
+}
+
+void Shopkeeper::dismissNotices()
+{
+    for (const std::string popup : {"PopUp_UpdatesAndNotifications", "PopUp_QuestManager"}) {
+        if (isSlidingIn(popup))
+            wait(1);
+        if (canTap(popup + "/ok_btn")) {
+            press(popup + "/ok_btn");
+            return dismissNotices();
+        }
+    }
+}
+
+void Shopkeeper::confirm()
+{
+    dismissNotices();
+    press("PopUp_MoneyTransactionConfirmation/yes_btn");
+    if (sees("PopUp_DefisitConfirmation"))
+        press("PopUp_DefisitConfirmation/yes_btn");
+}
+
+void Shopkeeper::buyStand(int slot, int type)
+{
+    press(numbered("attacherStan", slot, "_mc"));
+    for (int shown = 1; shown < type; ++shown)
+        tap("nextStand_btn");
+    press("PopUp_ChooseAttachStand/ok_btn");
+    confirm();
+}
+
+void Shopkeeper::openStand(int slot)
+{
+    if (sees("PopUp_StandManagement"))
+        tap("PopUp_StandManagement/close_btn");
+    // It stands where the slot's marker, now hidden, used to be.
+    const auto& floor = *dynamic_cast<const runtime::Clip&>(get("EnviroPVK")).children().front();
+    const double spot = dynamic_cast<const runtime::Clip&>(floor).child(numbered("attacherStan", slot, "_mc")).x();
+    tap(get("EnviroPVK/Stand[0]").x() == spot ? "EnviroPVK/Stand[0]" : "EnviroPVK/Stand[1]");
+}
+
+void Shopkeeper::openShop()
+{
+    dismissNotices();
+    press("startNextDay_btn");
+    dismissNotices();
+    tap("PopUp_TodayStartConfirmation/yes_btn");
+    wait(0.35);
+}
+
+void Shopkeeper::tradeUntilClosing()
+{
+    while (sees("speedUpGame_mc"))
+        wait(0.5);
+    wait(0.75);
+}
+
+void Shopkeeper::closeReports()
+{
+    dismissNotices();
+    press("PopUp_TodayReport/yes_btn");
+    dismissNotices();
+    press("PopUp_Reports/close_btn");
+}
+
+void Shopkeeper::skipNight()
+{
+    dismissNotices();
+    press("fastenNextDay_btn");
+}
+
+void Shopkeeper::playDay()
+{
+    openShop();
+    tradeUntilClosing();
+    closeReports();
+    skipNight();
+    dismissNotices();
+}
+
+} // namespace play
