@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+/// What is measured, always on the busiest game there is. docs/performance.md says how.
+namespace bench {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Seconds of a trading day played for each second spent.
+double timesRealTime();
+
+struct Frames {
+    /// Updating and drawing, against replaying the draw calls alone.
+    double timesDrawCalls = 0;
+    Milliseconds median{};
+    Milliseconds ninetyNinth{};
+    Milliseconds worst{};
+};
+Frames drawTradingDay();
+
+Milliseconds saveInMonth120();
+
+// The rest are meant for a process that has done nothing else.
+
+/// Starts as the game does, and says when the first frame was on show.
+std::chrono::steady_clock::time_point showFirstFrame();
+
+struct Stillness {
+    int framesDrawn = 0;
+    double shareOfCore = 0;
+};
+/// The worse of the main menu and a shop floor waiting to open.
+Stillness watchStillScreens();
+
+/// In bytes.
+struct Memory {
+    std::int64_t peak = 0;
+    std::int64_t growth = 0;
+    std::int64_t monthRecords = 0;
+};
+Memory visitEveryScreenAndPlay120Months();
+
+} // namespace bench

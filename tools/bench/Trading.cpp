@@ -1,0 +1,126 @@
+// A trading day, with and without drawing, and its save.
+
+#include "BusiestGame.h"
+#include "Clocks.h"
+#include "game/SaveLoadManager.h"
+#include "game/gameplay/GamePlayDataManager.h"
+#include "host/FileStores.h"
+
+#include <unistd.h>
+
+#include <numeric>
+
+namespace bench {
+
+namespace {
+
+using runtime::Paint;
+
+constexpr runtime::Seconds frameTime(1.0 / 60);
+
+/// Calls for frame after frame, from the opening of the shop to its report.
+void trade(BusiestGame& player, const auto& playFrame)
+{
+    player.openShop();
+    const runtime::DisplayObject& shownWhileOpen = player.get("speedUpGame_mc");
+    while (shownWhileOpen.isVisible())
+        playFrame();
+}
+
+/// Keeps the draw calls of one frame.
+class Recording : public runtime::Canvas {
+public:
+    Recording(runtime::Stage& stage, host::SdlCanvas& target) : canvas(target) { stage.render(*this); }
+
+    void replay() const
+    {
+        canvas.beginFrame();
+        for (const auto& call : calls)
+            call();
+        canvas.endFrame();
+    }
+
+private:
+    void drawImage(const runtime::Image& image, const Paint& paint) override
+    {
+        calls.emplace_back([this, &image, paint] { canvas.drawImage(image, paint); });
+    }
+
+    void drawText(std::string_view line, const runtime::TextStyle& style, runtime::Point anchor,
+                  const Paint& paint) override
+    {
+        calls.emplace_back([=, this] { canvas.drawText(line, style, anchor, paint); });
+    }
+
+    void fillStage(runtime::Colour colour, double alpha) override
+    {
+        calls.emplace_back([=, this] { canvas.fillStage(colour, alpha); });
+    }
+
+    double textWidth(std::string_view line, double size) override { return canvas.textWidth(line, size); }
+
+    host::SdlCanvas& canvas;
+    std::vector<runtime::Callback> calls;
+};
+
+class DiskWithoutSync : public host::Disk {
+    int sync(int /*file*/) override { return 0; }
+};
+
+} // namespace
+
+double timesRealTime()
+{
+    runtime::Seconds played{};
+    const Milliseconds spent = medianOf(5, [&played] {
+        play::MemoryStores stores;
+        BusiestGame player(stores);
+        played = {};
+        return timeOf<CpuClock>([&] {
+            trade(player, [&] {
+                player.wait(frameTime.count());
+                played += frameTime;
+            });
+        });
+    });
+    return played / spent;
+}
+
+Frames drawTradingDay()
+{
+    play::MemoryStores stores;
+    BusiestGame player(stores);
+    host::SdlCanvas& canvas = player.look().canvas();
+
+    std::vector<Milliseconds> frames;
+    Milliseconds replays{};
+    trade(player, [&] {
+        frames.push_back(timeOf<CpuClock>([&] {
+            player.wait(frameTime.count());
+            player.look();
+            player.stage().showsHandCursor();
+        }));
+        const Recording recording(player.stage(), canvas);
+        replays += timeOf<CpuClock>([&] { recording.replay(); });
+    });
+    return {std::reduce(frames.begin(), frames.end()) / replays, percentile(frames, 50), percentile(frames, 99),
+            percentile(frames, 100)};
+}
+
+Milliseconds saveInMonth120()
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("parvistok-bench-" + std::to_string(::getpid()));
+    DiskWithoutSync disk;
+    host::FileStores stores(folder, disk);
+    const BusiestGame player(stores, play::SavedGame::lateGame(120));
+
+    const Milliseconds time = medianOf(101, [] {
+        // A save that changes nothing is not written.
+        game::runState().setUserMoney(game::runState().getUserMoney() + 1);
+        return timeOf<WallClock>([] { game::SaveLoadManager::getInstance().saveGame(); });
+    });
+    std::filesystem::remove_all(folder);
+    return time;
+}
+
+} // namespace bench
