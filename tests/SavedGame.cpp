@@ -99,6 +99,11 @@ SavedGame SavedGame::lateGame(int month)
     return game;
 }
 
+SavedGame SavedGame::quietTown(std::int64_t money)
+{
+    return {.money = money, .day = 8, .furthestUpdate = 5, .stands = {{}}, .achievements = Numbers(20, 1)};
+}
+
 Texts SavedGame::slotsOf(const std::string& savedString)
 {
     const std::string joined = runtime::Base64::decode(savedString).value();

@@ -35,6 +35,8 @@ struct SavedGame {
 
     /// Ten Best Cars stocked for their places, every upgrade and every update, on the Sunday of a later month.
     static SavedGame lateGame(int month = 5);
+    /// One small stand on the Hill, on the Monday when the town opens, with no news left to interrupt.
+    static SavedGame quietTown(std::int64_t money);
     static std::vector<std::string> slotsOf(const std::string& savedString);
     static std::string savedStringOf(const std::vector<std::string>& slots);
 

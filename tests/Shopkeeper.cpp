@@ -127,6 +127,20 @@ void Shopkeeper::openStand(int slot)
     tap(get("EnviroPVK/Stand[0]").x() == spot ? "EnviroPVK/Stand[0]" : "EnviroPVK/Stand[1]");
 }
 
+void Shopkeeper::openDepartment(int department)
+{
+    if (sees("PopUp_AssistantUpgrade"))
+        tap("PopUp_AssistantUpgrade/close_btn");
+    tap(numbered("assistantOnOffice", department, "_btn"));
+    wait(0.55);
+}
+
+void Shopkeeper::orderUpgrade(int item)
+{
+    tap(numbered("upgradeItem", item, "_mc/buyBtn_mc"));
+    tap("PopUp_BankTransactionConfirmation/yes_btn");
+}
+
 void Shopkeeper::openShop()
 {
     dismissNotices();

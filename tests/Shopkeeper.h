@@ -38,6 +38,11 @@ public:
     void buyStand(int slot, int type = 1);
     void openStand(int slot);
 
+    /// In the office.
+    void openDepartment(int department);
+    /// In an open department, as far as the start of the wait.
+    void orderUpgrade(int item);
+
     void openShop();
     /// Until the day report is up.
     void tradeUntilClosing();
