@@ -104,6 +104,11 @@ SavedGame SavedGame::quietTown(std::int64_t money)
     return {.money = money, .day = 8, .furthestUpdate = 5, .stands = {{}}, .achievements = Numbers(20, 1)};
 }
 
+SavedGame SavedGame::smallShop()
+{
+    return {.stands = {Stand{}}, .questLevel = 12, .achievements = lateGame().achievements};
+}
+
 Texts SavedGame::slotsOf(const std::string& savedString)
 {
     const std::string joined = runtime::Base64::decode(savedString).value();

@@ -37,6 +37,8 @@ struct SavedGame {
     static SavedGame lateGame(int month = 5);
     /// One small stand on the Hill, on the Monday when the town opens, with no news left to interrupt.
     static SavedGame quietTown(std::int64_t money);
+    /// One Small Stand on the Hill, in a game whose next quests are too far off to interrupt.
+    static SavedGame smallShop();
     static std::vector<std::string> slotsOf(const std::string& savedString);
     static std::string savedStringOf(const std::vector<std::string>& slots);
 

@@ -21,6 +21,13 @@ protected:
         restartAndContinue();
     }
 
+    /// The same, and on to a place.
+    void continueAt(Shopkeeper::Place place, const SavedGame& game)
+    {
+        continueFrom(game);
+        player.goTo(place);
+    }
+
     void restartAndContinue()
     {
         player.restart();

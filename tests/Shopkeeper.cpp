@@ -150,6 +150,17 @@ void Shopkeeper::openShop()
     wait(0.35);
 }
 
+void Shopkeeper::waitForClock(std::string_view time)
+{
+    constexpr double fastestMinute = 0.025;
+    constexpr int minutesPerDay = 24 * 60;
+    for (int looks = 0; text("time_txt") != time; ++looks) {
+        if (looks > 2 * minutesPerDay)
+            throw Impossible("the clock never reads " + std::string(time));
+        wait(fastestMinute);
+    }
+}
+
 void Shopkeeper::tradeUntilClosing()
 {
     while (sees("speedUpGame_mc"))

@@ -44,6 +44,8 @@ public:
     void orderUpgrade(int item);
 
     void openShop();
+    /// Until the floor's clock reads this, such as "06:40 AM".
+    void waitForClock(std::string_view time);
     /// Until the day report is up.
     void tradeUntilClosing();
     /// The day report and the chart that follows it.

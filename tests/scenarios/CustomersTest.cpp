@@ -1,0 +1,199 @@
+#include "Scenario.h"
+
+namespace play {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Customers : public Scenario {
+protected:
+    /// A Small Stand on the Ship, on a Saturday of much advertising, with an untrained seller.
+    static SavedGame shipSelling(SavedGame::Box first, SavedGame::Box second)
+    {
+        SavedGame game = SavedGame::lateGame();
+        game.day = 6;
+        game.upgrades[3] = {0};
+        game.stands = {{.enviro = 5, .boxes = {first, second}}};
+        return game;
+    }
+
+    /// From the back to the front, with those who are just off the stage.
+    const auto& customers() const
+    {
+        return dynamic_cast<const runtime::Clip&>(player.get("customerContainer_mc")).children();
+    }
+
+    std::ptrdiff_t customersStanding() const
+    {
+        constexpr int lastWalkingFrame = 4;
+        return std::ranges::count_if(customers(), [](const auto& customer) {
+            return dynamic_cast<const runtime::Clip&>(*customer).children().front()->currentFrame() > lastWalkingFrame;
+        });
+    }
+
+    double secondsUntil(const std::function<bool()>& hasHappened)
+    {
+        constexpr double glance = 0.005;
+        double seconds = 0;
+        for (; seconds < 10 && !hasHappened(); seconds += glance)
+            player.wait(glance);
+        return seconds;
+    }
+
+    /// Leaves the stand open overnight with only `goods` in stock, and starts the next day.
+    void reopenWithOnly(SavedGame::Box goods)
+    {
+        constexpr SavedGame::Box freeCoffee{3, 2, 0, 1};
+        continueAt(Shopkeeper::ship, shipSelling(freeCoffee, goods));
+        player.openShop();
+        player.wait(0.5);
+        // In the background the clock runs on to the close, while the customers stay far from the open stand.
+        player.deactivate();
+        player.wait(30);
+        player.activate();
+        player.wait(10);
+        ASSERT_EQ(player.number("totalIncome_txt"), 0);
+        player.closeReports();
+        player.skipNight();
+        player.openStand(2);
+        player.tap("goodsBox1_mc/decreaseStock_btn");
+        player.openShop();
+    }
+};
+
+TEST_F(Customers, ComeAsWeekdayAndAdvertisingSayAtEitherSpeed)
+{
+    struct Day {
+        int day;
+        Numbers marketing;
+        const char* speed;
+        std::size_t arrivals;
+    };
+    for (const Day& day :
+         {Day{15, {0, 0, 0, 0, 0, 0}, "speedNormalGame_mc", 3}, Day{14, {0, 0, 0, 0, 0, 0}, "speedNormalGame_mc", 9},
+          Day{14, {0, 0, 0, 0, 0, 0}, "speedUpGame_mc", 9}, Day{14, {0, 0, 0, 0, 0, 1}, "speedNormalGame_mc", 13},
+          Day{14, {0, 0, 0, 1, 1, 1}, "speedNormalGame_mc", 22}}) {
+        SavedGame game = SavedGame::smallShop();
+        game.day = day.day;
+        game.upgrades[0] = day.marketing;
+        continueAt(Shopkeeper::ship, game);
+        player.openShop();
+        player.tap(day.speed);
+        player.wait(2.25);
+        EXPECT_EQ(customers().size(), day.arrivals) << "day " << day.day << ", " << day.speed;
+    }
+}
+
+TEST_F(Customers, WalkTwiceAsFastAtFastSpeed)
+{
+    continueAt(Shopkeeper::ship, SavedGame::smallShop());
+    player.openShop();
+    const auto customer = customers().front();
+    for (const auto& [speed, pixelsPerSecond] :
+         {std::pair{"speedNormalGame_mc", 125}, {"speedUpGame_mc", 250}, {"speedNormalGame_mc", 125}}) {
+        player.tap(speed);
+        const Point from = customer->position();
+        player.wait(0.2);
+        EXPECT_NEAR(std::hypot(customer->x() - from.x, customer->y() - from.y), pixelsPerSecond * 0.2, 0.01);
+    }
+}
+
+TEST_F(Customers, NearerOnesAreDrawnOverFartherOnes)
+{
+    continueAt(Shopkeeper::market, SavedGame::lateGame());
+    player.openShop();
+    player.wait(10);
+    // They are sorted ten times a second, so a few steps may have been taken since.
+    constexpr double stride = 2 * 12.5;
+    double nearest = 0;
+    for (const auto& customer : customers()) {
+        if (customer->y() > 250 && customer->y() < 450) {
+            EXPECT_GT(customer->y(), nearest - stride);
+            nearest = std::max(nearest, customer->y());
+        }
+    }
+    EXPECT_GT(nearest, 0);
+}
+
+TEST_F(Customers, ServiceTakesItsTimeByTrainingAndSpeed)
+{
+    struct Service {
+        int isTrained;
+        double fastAfter;
+        double length;
+    };
+    constexpr double never = -1;
+    for (const Service service : {Service{0, never, 1.5}, {0, 0, 0.75}, {0, 0.6, 0.6 + 0.45}, {1, never, 0.15}}) {
+        SavedGame game = shipSelling({1, 1, 100, 5}, {1, 2, 100, 5});
+        game.upgrades[3] = {service.isTrained};
+        continueAt(Shopkeeper::ship, game);
+        player.openShop();
+        const auto before = player.money();
+        secondsUntil([this] { return customersStanding() > 0; });
+
+        const double atNormalSpeed = std::max(service.fastAfter, 0.0);
+        player.wait(atNormalSpeed);
+        if (service.fastAfter != never)
+            player.tap("speedUpGame_mc");
+        EXPECT_NEAR(atNormalSpeed + secondsUntil([&] { return player.money() != before; }), service.length, 0.011);
+    }
+}
+
+TEST_F(Customers, SaleShowsItsCoinAndPriceAndIsHeardOnlyInItsPlace)
+{
+    continueAt(Shopkeeper::ship, shipSelling({1, 1, 100, 5}, {1, 2, 100, 5}));
+    player.openShop();
+    secondsUntil([this] { return player.sees("FlyingCoin"); });
+    EXPECT_EQ(player.text("moneyAddition_txt"), "+100");
+    EXPECT_THAT(player.sounds(), Contains("SFX_CoinCling"));
+    player.wait(1);
+    EXPECT_FALSE(player.sees("FlyingCoin"));
+    EXPECT_FALSE(player.sees("moneyAddition_txt"));
+
+    player.tap("nextEnviro_btn");
+    EXPECT_LT(secondsUntil([this] { return player.sees("moneyAddition_txt"); }), 5);
+    EXPECT_THAT(player.sounds(), Not(Contains("SFX_CoinCling")));
+}
+
+TEST_F(Customers, BuyOnlyWhatIsWantedHereAtAPriceTheyWillPay)
+{
+    SavedGame game = SavedGame::smallShop();
+    game.stands = {{.type = 4, .boxes = {{2, 1, 40, 1}, {2, 3, 41, 1}, {1, 1, 0, 1}, {3, 2, 20, 2}}}};
+    continueAt(Shopkeeper::hill, game);
+    player.openShop();
+    player.waitForClock("05:59 PM");
+    player.openStand(2);
+    EXPECT_EQ(player.text("goodsBox1_mc/sold_txt"), "SOLD : 1 / 1") << "bananas at their highest price";
+    EXPECT_EQ(player.text("goodsBox2_mc/sold_txt"), "SOLD : 0 / 1") << "strawberries above theirs";
+    EXPECT_EQ(player.text("goodsBox3_mc/sold_txt"), "SOLD : 0 / 1") << "free caviar on the Hill";
+    EXPECT_EQ(player.text("goodsBox4_mc/sold_txt"), "SOLD : 2 / 2");
+}
+
+TEST_F(Customers, StandLeftOpenOvernightServesOneAtATime)
+{
+    // Strawberries are so little wanted here that the morning's countdown ends during the first sale.
+    reopenWithOnly({2, 3, 0, 1});
+    EXPECT_LT(secondsUntil([this] { return customersStanding() > 0; }), 2.5);
+    EXPECT_GE(secondsUntil([this] { return customersStanding() > 1; }), 10);
+    EXPECT_EQ(player.text("goodsBox2_mc/sold_txt"), "SOLD : 1 / 1");
+}
+
+TEST_F(Customers, WalkPastAnOpenStandWithNothingTheyWant)
+{
+    reopenWithOnly({2, 3, 20, 5});
+    EXPECT_GE(secondsUntil([this] { return customersStanding() > 0; }), 10);
+}
+
+TEST_F(Customers, AllGoHomeAfterClosing)
+{
+    continueAt(Shopkeeper::ship, SavedGame::lateGame());
+    player.openShop();
+    player.tradeUntilClosing();
+    EXPECT_EQ(customersStanding(), 0);
+    player.wait(8);
+    EXPECT_FALSE(player.sees("NPCPVK"));
+}
+
+} // namespace
+} // namespace play
