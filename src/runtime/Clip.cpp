@@ -23,7 +23,7 @@ Clip::~Clip()
 
 std::shared_ptr<DisplayObject> Clip::instantiate(const Artwork& node)
 {
-    const auto object = [&node]() -> std::shared_ptr<DisplayObject> {
+    auto object = [&node]() -> std::shared_ptr<DisplayObject> {
         switch (node.kind) {
         case Artwork::Kind::picture:
         case Artwork::Kind::hitArea:
