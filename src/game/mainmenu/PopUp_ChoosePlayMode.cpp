@@ -18,7 +18,7 @@ void PopUp_ChoosePlayMode::reinitChoosePlayMode()
 {
     const bool canContinue = SaveLoadManager::getInstance().isSavedDataExist();
     options.setChildVisible("continueUnclickable_btn", !canContinue);
-    options.setChildVisible("damagedSave_txt", false);
+    options.setChildVisible("damagedSave_mc", false);
     if (canContinue)
         onClickWithDrip(options.child("continue_btn"), [this] { raise(EVENT_PLAY_CONTINUE_GAME); });
     else

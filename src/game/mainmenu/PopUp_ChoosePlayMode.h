@@ -15,7 +15,7 @@ public:
     PopUp_ChoosePlayMode() : Popup("mainmenu.PopUp_ChoosePlayMode", {}, {}) {}
 
     void reinitChoosePlayMode();
-    void showSavedGameIsDamaged() { options.setChildVisible("damagedSave_txt", true); }
+    void showSavedGameIsDamaged() { options.setChildVisible("damagedSave_mc", true); }
 
 private:
     void init() override;

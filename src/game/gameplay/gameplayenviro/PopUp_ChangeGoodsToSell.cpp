@@ -53,6 +53,7 @@ void PopUp_ChangeGoodsToSell::attachGrid()
         cell.updateGoods(kind);
         onClick(cell, [this, kind] { select(kind); });
     }
+    child("parcels_mc").gotoFrame(arrayOfGoodss.size() / DatabaseGoods::typesPerCategory);
 }
 
 void PopUp_ChangeGoodsToSell::select(GoodsKind kind)

@@ -18,8 +18,14 @@ private:
     void init() override
     {
         arrayOfVoskStarsEffects.attach();
-        auto& amount = child<DisplayObject>("moneyAddition_txt");
-        amount.tween({.y = amount.y() + 50, .time = 1s, .ease = Ease::outCirc, .onComplete = [this] { remove(); }});
+        drop("tag_mc", nullptr);
+        drop("moneyAddition_txt", [this] { remove(); });
+    }
+
+    void drop(std::string_view name, Callback onComplete) const
+    {
+        auto& part = child<DisplayObject>(name);
+        part.tween({.y = part.y() + 50, .time = 1s, .ease = Ease::outCirc, .onComplete = std::move(onComplete)});
     }
 
     OwnerList<VoskStarsEffect> arrayOfVoskStarsEffects{*this};

@@ -8,22 +8,26 @@ namespace game {
 PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice notice) : View("gameplay.quest.PopUp_QuestNotification")
 {
     switch (notice.kind) {
-    case QuestNotice::Kind::quest:
-        say("YOU COMPLETED A QUEST!", DatabaseQuest::getDescription(notice.idLevel, notice.idQuestInLevel));
+    case QuestNotice::Kind::quest: {
+        constexpr std::size_t lettersInTwoLines = 62;
+        const std::string_view quest = DatabaseQuest::getDescription(notice.idLevel, notice.idQuestInLevel);
+        say(quest.size() <= lettersInTwoLines ? shortQuest : longQuest, "YOU COMPLETED A QUEST!", quest);
         break;
+    }
     case QuestNotice::Kind::level:
-        say(numbered("YOU COMPLETED ALL THE QUESTS IN LEVEL ", notice.idLevel, " !"),
+        say(level, numbered("YOU COMPLETED ALL THE QUESTS IN LEVEL ", notice.idLevel, " !"),
             "PLEASE OPEN THE QUEST PANEL TO VIEW YOUR NEXT QUEST!");
         break;
     case QuestNotice::Kind::allLevels:
-        say("CONGRATULATION! YOU HAVE COMPLETED ALL THE LEVELS!",
+        say(lastLevel, "CONGRATULATION! YOU HAVE COMPLETED ALL THE LEVELS!",
             "NOW, YOU CAN PLAY THE SPRINT MODE. DON'T WORRY, ALL OF YOUR PROGRESSES HERE HAVE BEEN SAVED!");
         break;
     }
 }
 
-void PopUp_QuestNotification::say(std::string_view heading, std::string_view line) const
+void PopUp_QuestNotification::say(Page page, std::string_view heading, std::string_view line)
 {
+    gotoFrame(page);
     setText("messageType_txt", heading);
     setText("questDescription_txt", line);
 }

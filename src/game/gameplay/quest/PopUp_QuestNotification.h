@@ -18,8 +18,11 @@ public:
     explicit PopUp_QuestNotification(QuestNotice notice);
 
 private:
+    /// The frames of the artwork, each only as tall as its words, so as to hide little.
+    enum Page { shortQuest = 1, longQuest, level, lastLevel };
+
     void init() override;
-    void say(std::string_view heading, std::string_view line) const;
+    void say(Page page, std::string_view heading, std::string_view line);
 };
 
 } // namespace game
