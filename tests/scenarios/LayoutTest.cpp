@@ -1,0 +1,396 @@
+// A tour of every screen and window, which asks at each stop whether a thumb can work it and an eye can read it.
+// With PARVISTOK_SHOTS naming a folder, it also leaves a screenshot of each stop there.
+
+#include "Scenario.h"
+#include "game/database/DatabaseQuest.h"
+
+#include <cstdlib>
+
+namespace play {
+namespace {
+
+using game::numbered;
+using runtime::Rect;
+using runtime::stageRect;
+
+/// Is shown a frame, and finds the lines of text in it that are too small, cut off or run into each other.
+class Proofreader : public runtime::Canvas {
+public:
+    explicit Proofreader(Canvas& measure) : ruler(measure) {}
+
+    std::vector<std::string> faults;
+
+private:
+    struct Line {
+        std::string text;
+        Rect ink;
+        std::ptrdiff_t picturesBeneath;
+    };
+
+    void drawImage(const runtime::Image& image, const runtime::Paint& paint) override
+    {
+        pictures.emplace_back(&image, paint.toStage.inverse());
+    }
+
+    void drawText(std::string_view text, const runtime::TextStyle& style, Point anchor,
+                  const runtime::Paint& paint) override
+    {
+        using enum runtime::Align;
+        const double width = textWidth(text, style.size);
+        const double start = anchor.x - (style.align == left ? 0 : style.align == centre ? width / 2 : width);
+        const Line line{std::string(text), paint.toStage * Rect{start, anchor.y - style.size / 2, width, style.size},
+                        std::ssize(pictures)};
+
+        if (line.ink.height < 12.99)
+            faults.push_back(line.text + ": under 13 px");
+        if (line.ink.x < 0 || line.ink.y < 0 || line.ink.right() > stageRect.width ||
+            line.ink.bottom() > stageRect.height)
+            faults.push_back(line.text + ": leaves the stage");
+        for (const Line& earlier : lines)
+            if (const Rect both = earlier.ink.intersected(line.ink); !both.empty() && !isHidden(earlier, both.centre()))
+                faults.push_back(line.text + ": runs into " + earlier.text);
+        lines.push_back(line);
+    }
+
+    void fillStage(runtime::Colour /*colour*/, double /*alpha*/) override { lines.clear(); }
+    double textWidth(std::string_view text, double size) override { return ruler.textWidth(text, size); }
+
+    bool isHidden(const Line& line, Point at) const
+    {
+        return std::any_of(pictures.begin() + line.picturesBeneath, pictures.end(),
+                           [at](const auto& picture) { return picture.first->covers(picture.second * at); });
+    }
+
+    Canvas& ruler;
+    std::vector<std::pair<const runtime::Image*, runtime::Matrix>> pictures;
+    std::vector<Line> lines;
+};
+
+/// Whether an area holds a patch of this size that is good all over, going by points a step apart.
+bool holdsPatch(const Rect& area, Point size, double step, const auto& isGood)
+{
+    std::vector<double> goodAbove(static_cast<std::size_t>(std::ceil(area.width / step)));
+    for (int row = 0; row * step < area.height; ++row) {
+        Point point{area.x + step / 2, area.y + (row + 0.5) * step};
+        double goodToTheLeft = 0;
+        for (double& height : goodAbove) {
+            height = isGood(point) ? height + step : 0;
+            goodToTheLeft = height >= size.y ? goodToTheLeft + step : 0;
+            if (goodToTheLeft >= size.x)
+                return true;
+            point.x += step;
+        }
+    }
+    return false;
+}
+
+class Layout : public Scenario {
+protected:
+    static SavedGame tycoon()
+    {
+        SavedGame game = SavedGame::lateGame(120);
+        game.money = game.savings = 9'999'999;
+        game.day = 14;
+        game.days = game.daysOfEarlierMonths;
+        game.totals.assign(5, {999'999, 9'999'999, 19'999'999});
+        for (SavedGame::Stand& stand : game.stands)
+            for (SavedGame::Box& box : stand.boxes)
+                box.sold = box.stock - box.type + 1;
+        return game;
+    }
+
+    void stop(const std::string& name)
+    {
+        SCOPED_TRACE(name);
+        while (isOnItsWay("PopUp_QuestNotification") || isOnItsWay("PopUp_NewAchievementUnlocked"))
+            player.wait(0.05);
+
+        Proofreader proofreader(ruler.canvas());
+        player.stage().render(proofreader);
+        EXPECT_THAT(proofreader.faults, testing::IsEmpty());
+        checkButtons();
+
+        if (const char* folder = std::getenv("PARVISTOK_SHOTS")) {
+            std::filesystem::create_directories(folder);
+            player.shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
+    void visit(std::string_view button, const std::string& name)
+    {
+        player.press(button);
+        stop(name);
+    }
+
+    /// For a button that opens a dialog, which must have the pointer to itself from the start of its slide.
+    void visitDialog(std::string_view button, const std::string& name)
+    {
+        player.tap(button);
+        for (int moment = 0; moment < 21; ++moment) {
+            for (const Point corner : {Point{0, 0}, {799, 0}, {0, 479}, {799, 479}})
+                EXPECT_TRUE(isInDialog(player.stage().objectAt(corner))) << name << ", moment " << moment;
+            player.wait(0.05);
+        }
+        stop(name);
+    }
+
+private:
+    bool isOnItsWay(std::string_view notice) const { return player.sees(notice) && player.get(notice).y() != 0; }
+
+    static bool isInDialog(const DisplayObject& object)
+    {
+        const runtime::Clip* parent = object.parent();
+        return parent && (parent->findChild<DisplayObject>("dimmer_mc") || isInDialog(*parent));
+    }
+
+    void checkButtons() const
+    {
+        // In play a trophy can be announced at any moment, so its banner's place counts for no button.
+        const Rect banner = player.sees("GamePlayManager")
+                                ? runtime::Clip("gameplay.achievement.PopUp_NewAchievementUnlocked").bounds()
+                                : Rect{};
+        const DisplayObject* floorBehindWindow =
+            player.sees("PopUp_StandManagement") ? player.find("EnviroPVK") : nullptr;
+
+        for (const DisplayObject* button : Player::shownWithin(player.stage())) {
+            if (!button->isButton() || (floorBehindWindow && floorBehindWindow->contains(*button)))
+                continue;
+            const Rect area = button->stageBounds().intersected(stageRect);
+            const auto takes = [&](Point point) { return button->contains(player.stage().objectAt(point)); };
+            const auto alwaysTakes = [&](Point point) { return !banner.contains(point) && takes(point); };
+            const bool isReachable = holdsPatch(area, {1, 1}, 12, takes);
+            const Point thumb = button->parent()->name() == "glowerBlack_mc" ? Point{70, 40} : Point{44, 44};
+            EXPECT_TRUE(!isReachable || holdsPatch(area, thumb, 2, alwaysTakes))
+                << Player::classOf(*button) << ' ' << button->name() << " at " << area.x << ", " << area.y
+                << " is too small for a thumb";
+        }
+    }
+
+    host::Offscreen ruler{Player::library().folder(), 1};
+};
+
+TEST_F(Layout, FrontEnd)
+{
+    player.wait(3.5);
+    stop("menu");
+    visitDialog("settings_btn", "settings");
+    player.press("quitBtn_btn");
+    visitDialog("credit_btn", "credits");
+    player.press("ok_btn");
+    visitDialog("highScore_btn", "leaderboard");
+    player.press("close_btn");
+    visitDialog("quit_btn", "quit");
+    player.press("no_btn");
+    visitDialog("play_btn", "modes");
+
+    stores.set(saveStore, saveKey, "damaged");
+    player.restart();
+    player.openPlayModes();
+    visit("continue_btn", "modes-damaged");
+
+    continueFrom({});
+    player.goToMainMenu();
+    visitDialog("play_btn", "modes-saved");
+    visit("newGame_btn", "modes-start-over");
+}
+
+TEST_F(Layout, FirstDay)
+{
+    player.startNewGame();
+    stop("map-early");
+    visitDialog("enviro1_btn", "quests-early");
+    visit("companyStatusBtn_mc", "company-early");
+    visit("ok_btn", "floor-empty");
+    visitDialog("attacherStan2_mc", "buy-1");
+    for (int type = 2; type <= 5; ++type)
+        visit("nextStand_btn", numbered("buy-", type));
+    player.tap("nextStand_btn");
+    visitDialog("PopUp_ChooseAttachStand/ok_btn", "money-question");
+    player.confirm();
+
+    player.openStand(2);
+    stop("stand-early");
+    visitDialog("goodsBox1_mc/goods_mc", "goods-early");
+    player.press("cancel_btn");
+    player.hold("goodsBox1_mc/increaseStock_btn", 3);
+    visit("manageStandBtn2_mc", "equipment-early");
+    visit("manageStandBtn3_mc", "paint-early");
+    visitDialog("sell_btn", "sell-question");
+    player.press("no_btn");
+
+    visitDialog("startNextDay_btn", "proposal-early");
+    visit("yes_btn", "stand-open");
+    player.tradeUntilClosing();
+    stop("day-report-early");
+    visit("PopUp_TodayReport/yes_btn", "chart-early");
+    visit("goodsBtn_mc", "goods-sold-early");
+    visit("PopUp_Reports/close_btn", "floor-night");
+}
+
+TEST_F(Layout, StandWindowLeavesTheClockAndTheColumnFree)
+{
+    continueFrom({.stands = {{}}});
+    player.goTo(Shopkeeper::hill);
+    player.openStand(2);
+    const Rect window = player.get("PopUp_StandManagement").stageBounds();
+    for (const auto* part : {"timePanel_mc", "assistant_btn", "report_btn", "office_btn", "worldmap_btn", "menu_btn",
+                             "prevEnviro_btn", "nextEnviro_btn"})
+        EXPECT_TRUE(window.intersected(player.get(part).stageBounds()).empty()) << part;
+}
+
+TEST_F(Layout, LateDay)
+{
+    continueFrom(tycoon());
+    stop("map-late");
+    for (int place = Shopkeeper::hill; place <= Shopkeeper::ship; ++place) {
+        player.goTo(static_cast<Shopkeeper::Place>(place));
+        stop(numbered("floor-", place));
+    }
+    visitDialog("assistant_btn", "quests-late");
+    for (int level = 1; level <= 12; ++level)
+        visit(numbered("singleLevelBtn", level, "_mc"), numbered("quests-", level));
+    visit("companyStatusBtn_mc", "company-late");
+    player.press("ok_btn");
+
+    player.openStand(1);
+    stop("stand-late");
+    visitDialog("goodsBox5_mc/goods_mc", "goods-late");
+    player.press("cancel_btn");
+    player.tap("manageStandBtn2_mc");
+    for (int item = 1; item <= 5; ++item)
+        visit("nextGoodsProperties_btn", numbered("equipment-", item % 5 + 1));
+    visit("manageStandBtn3_mc", "paint-late");
+
+    visitDialog("startNextDay_btn", "proposal-late");
+    player.press("yes_btn");
+    player.wait(10);
+    stop("stand-trading");
+    visit("PopUp_StandManagement/close_btn", "floor-trading");
+    player.tradeUntilClosing();
+    stop("day-report-late");
+    visit("PopUp_TodayReport/yes_btn", "chart-late");
+    visit("prevMonth_btn", "chart-earlier");
+    visit("goodsBtn_mc", "goods-sold-late");
+}
+
+TEST_F(Layout, HardTimes)
+{
+    SavedGame game = tycoon();
+    game.money = 19'000;
+    game.stands.pop_back();
+    for (SavedGame::Stand& stand : game.stands)
+        for (SavedGame::Box& box : stand.boxes)
+            box.price = 999;
+    continueFrom(game);
+    player.goTo(Shopkeeper::ship);
+    player.press("attacherStan2_mc");
+    player.tap("prevStand_btn");
+    visitDialog("PopUp_ChooseAttachStand/ok_btn", "money-short");
+    player.press("PopUp_MoneyTransactionConfirmation/ok_btn");
+
+    player.openShop();
+    player.tradeUntilClosing();
+    stop("day-report-loss");
+    player.closeReports();
+    player.skipNight();
+    player.press("attacherStan2_mc");
+    player.press("PopUp_ChooseAttachStand/ok_btn");
+    visitDialog("yes_btn", "deficit");
+}
+
+TEST_F(Layout, Bank)
+{
+    continueFrom(tycoon());
+    player.goTo(Shopkeeper::bank);
+    stop("bank-welcome");
+    visit("service1Btn_mc", "bank-save");
+    visit("service2Btn_mc", "bank-withdraw");
+    visit("service3Btn_mc", "bank-borrow");
+    visitDialog("bankLendService4_mc", "bank-question");
+    visit("yes_btn", "bank-wait");
+    while (player.sees("LoaderPleaseWaitProcess"))
+        player.wait(1);
+    player.wait(1);
+    visit("service4Btn_mc", "bank-repay");
+    visit("close_btn", "bank");
+}
+
+TEST_F(Layout, OfficeTownHallAndHallOfFame)
+{
+    SavedGame game{.money = 4500, .day = 8, .furthestUpdate = 1, .achievements = tycoon().achievements};
+    game.upgrades[0][1] = game.upgrades[1][0] = 1;
+    continueFrom(game);
+    player.goTo(Shopkeeper::office);
+    stop("office");
+    for (int department = 1; department <= 5; ++department) {
+        visitDialog(numbered("assistantOnOffice", department, "_btn"), numbered("department-", department));
+        player.press("close_btn");
+    }
+    player.leaveBuilding();
+
+    player.goTo(Shopkeeper::townHall);
+    stop("town-hall-desk");
+    visit("close_btn", "town-hall");
+    player.leaveBuilding();
+
+    player.goTo(Shopkeeper::hallOfFame);
+    stop("hall-of-fame");
+    for (int trophy = 1; trophy <= 20; ++trophy)
+        visit(numbered("achievement", trophy, "_mc"), numbered("trophy-", trophy));
+}
+
+TEST_F(Layout, EveryQuestNotice)
+{
+    SavedGame game;
+    for (int level = 2; level <= 12; ++level)
+        for (int quest = 1; quest <= game::DatabaseQuest::getNumberOfQuestInLevel(level); ++quest)
+            game.questsMetEarly.push_back(numbered("", level, "_") + std::to_string(quest));
+    continueFrom(game);
+    player.goTo(Shopkeeper::hill);
+    player.buyStand(2);
+    player.openStand(2);
+    player.hold("goodsBox1_mc/increaseStock_btn", 3);
+    player.openShop();
+    player.tradeUntilClosing();
+
+    int notices = 0;
+    for (; player.sees("PopUp_QuestNotification"); player.wait(3))
+        stop(numbered("notice-", ++notices));
+    EXPECT_EQ(notices, 39 + 12);
+}
+
+TEST_F(Layout, EveryUpdateNotice)
+{
+    int update = 0;
+    for (const auto& [month, day] : {std::pair{1, 7}, {1, 15}, {2, 4}, {2, 11}, {3, 15}}) {
+        continueFrom({.month = month, .day = day, .furthestUpdate = update, .stands = {{}}});
+        player.goTo(Shopkeeper::hill);
+        player.openShop();
+        player.tradeUntilClosing();
+        player.closeReports();
+        player.dismissNotices();
+        visitDialog("fastenNextDay_btn", numbered("update-", ++update));
+        player.dismissNotices();
+        player.openStand(2);
+        visit("goodsBox1_mc/goods_mc", numbered("goods-", update));
+    }
+}
+
+TEST_F(Layout, Sprint)
+{
+    player.openPlayModes();
+    visit("sprintMode_btn", "sprint-rules");
+    player.tap("ok_btn");
+    player.goTo(Shopkeeper::hill);
+    player.buyStand(2);
+    visitDialog("assistant_btn", "company-sprint");
+    for (int day = 1; day < 15; ++day)
+        player.playDay();
+    player.openShop();
+    player.tradeUntilClosing();
+    player.closeReports();
+    stop("sprint-end");
+}
+
+} // namespace
+} // namespace play
