@@ -1,6 +1,6 @@
 #include "host/Bitmap.h"
 
-#include <SDL_image.h>
+#include "runtime/TextureFile.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace host::Bitmap {
+
+using runtime::TextureFile;
 
 namespace {
 
@@ -55,48 +57,15 @@ std::vector<Share> shares(int from, int to)
     return result;
 }
 
-} // namespace
-
-Surface make(int width, int height)
-{
-    return Surface(require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-                           "cannot make a picture"));
-}
-
-Surface load(const std::filesystem::path& file)
-{
-    const std::string failure = "cannot read " + file.string();
-    const Surface loaded(require(IMG_Load(file.c_str()), failure));
-    return Surface(require(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), failure));
-}
-
-std::span<Uint32> row(const SDL_Surface& surface, int y)
-{
-    return {static_cast<Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch / 4,
-            static_cast<std::size_t>(surface.w)};
-}
-
-bool isOpaque(const SDL_Surface& surface)
-{
-    for (int y = 0; y < surface.h; ++y)
-        if (!std::ranges::all_of(row(surface, y), [](Uint32 pixel) { return pixel >> 24U == 255; }))
-            return false;
-    return true;
-}
-
-void mirror(SDL_Surface& surface)
-{
-    for (int y = 0; y < surface.h; ++y)
-        std::ranges::reverse(row(surface, y));
-}
-
-Surface shrink(const SDL_Surface& source, int width, int height)
+/// Averages over areas, so that thin outlines stay even at any smaller size.
+Surface shrink(TextureFile& source, int width, int height)
 {
     // Colours are weighted by their alpha, plus a trace, so that clear pixels keep the colour bled into them.
     constexpr float trace = 0.01F;
-    const std::vector<Share> columns = shares(source.w, width);
-    const std::vector<Share> rows = shares(source.h, height);
+    const std::vector<Share> columns = shares(source.width(), width);
+    const std::vector<Share> rows = shares(source.height(), height);
     const auto size = static_cast<std::size_t>(width) + 1;
+    std::vector<Uint32> pixels(columns.size());
     std::vector<Channels> line(size);
     std::vector<Channels> current(size);
     std::vector<Channels> next(size);
@@ -104,7 +73,7 @@ Surface shrink(const SDL_Surface& source, int width, int height)
     Surface result = make(width, height);
     for (std::size_t y = 0; y < rows.size(); ++y) {
         std::ranges::fill(line, Channels{});
-        const auto pixels = row(source, static_cast<int>(y));
+        source.read(pixels);
         for (std::size_t x = 0; x < columns.size(); ++x) {
             const Channels pixel = unpack(pixels[x]);
             const float weight = pixel[3] + trace;
@@ -128,6 +97,54 @@ Surface shrink(const SDL_Surface& source, int width, int height)
         std::ranges::fill(next, Channels{});
     }
     return result;
+}
+
+Surface readWhole(TextureFile& source)
+{
+    Surface result = make(source.width(), source.height());
+    for (int y = 0; y < result->h; ++y)
+        source.read(row(*result, y));
+    return result;
+}
+
+} // namespace
+
+Surface make(int width, int height)
+{
+    return Surface(require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                           "cannot make a picture"));
+}
+
+Surface load(const std::filesystem::path& file)
+{
+    TextureFile source(file);
+    return readWhole(source);
+}
+
+Surface load(const std::filesystem::path& file, int width, int height)
+{
+    TextureFile source(file);
+    return source.width() == width && source.height() == height ? readWhole(source) : shrink(source, width, height);
+}
+
+std::span<Uint32> row(const SDL_Surface& surface, int y)
+{
+    return {static_cast<Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch / 4,
+            static_cast<std::size_t>(surface.w)};
+}
+
+bool isOpaque(const SDL_Surface& surface)
+{
+    for (int y = 0; y < surface.h; ++y)
+        if (!std::ranges::all_of(row(surface, y), [](Uint32 pixel) { return pixel >> 24U == 255; }))
+            return false;
+    return true;
+}
+
+void mirror(SDL_Surface& surface)
+{
+    for (int y = 0; y < surface.h; ++y)
+        std::ranges::reverse(row(surface, y));
 }
 
 Surface outline(const SDL_Surface& shape, Uint32 colour, Uint32 outlineColour, double radius)

@@ -10,13 +10,12 @@ namespace host::Bitmap {
 
 Surface make(int width, int height);
 Surface load(const std::filesystem::path& file);
+/// At its own size or a smaller one. It shrinks as it is read, so the full size is never in memory.
+Surface load(const std::filesystem::path& file, int width, int height);
 
 std::span<Uint32> row(const SDL_Surface& surface, int y);
 bool isOpaque(const SDL_Surface& surface);
 void mirror(SDL_Surface& surface);
-
-/// Averages over areas, so that thin outlines stay even at any smaller size.
-Surface shrink(const SDL_Surface& source, int width, int height);
 
 /// Lays a shape of one colour over its own outline. The result is larger by `radius`, rounded up, on every side.
 Surface outline(const SDL_Surface& shape, Uint32 colour, Uint32 outlineColour, double radius);

@@ -84,9 +84,7 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
     return pictures.get({&image, width + height, mirrored}, [&] {
-        Surface surface = Bitmap::load(assets / image.file);
-        if (surface->w != width || surface->h != height)
-            surface = Bitmap::shrink(*surface, width, height);
+        Surface surface = Bitmap::load(assets / image.file, width, height);
         if (mirrored)
             Bitmap::mirror(*surface);
         return surface;

@@ -18,24 +18,31 @@ constexpr auto digitValues = [] {
     return values;
 }();
 
-} // namespace
-
-std::string encode(std::string_view bytes)
+/// One to three bytes, as one digit more.
+inline void encodeGroup(std::string_view bytes, char* digits)
 {
     const auto byte = [bytes](std::size_t at) {
         return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0U;
     };
+    const unsigned group = byte(0) << 16U | byte(1) << 8U | byte(2);
+    digits[0] = alphabet[group >> 18U];
+    digits[1] = alphabet[group >> 12U & 63U];
+    if (bytes.size() > 1)
+        digits[2] = alphabet[group >> 6U & 63U];
+    if (bytes.size() > 2)
+        digits[3] = alphabet[group & 63U];
+}
+
+} // namespace
+
+std::string encode(std::string_view bytes)
+{
     std::string text((bytes.size() + 2) / 3 * 4, '=');
     char* out = text.data();
-    for (std::size_t at = 0; at < bytes.size(); at += 3, out += 4) {
-        const unsigned group = byte(at) << 16U | byte(at + 1) << 8U | byte(at + 2);
-        out[0] = alphabet[group >> 18U];
-        out[1] = alphabet[group >> 12U & 63U];
-        if (at + 1 < bytes.size())
-            out[2] = alphabet[group >> 6U & 63U];
-        if (at + 2 < bytes.size())
-            out[3] = alphabet[group & 63U];
-    }
+    for (; bytes.size() >= 3; bytes.remove_prefix(3), out += 4)
+        encodeGroup(bytes.substr(0, 3), out);
+    if (!bytes.empty())
+        encodeGroup(bytes, out);
     return text;
 }
 

@@ -59,7 +59,7 @@ std::string Bakery::addSymbol(const fs::path& file)
     builder.addPiece = [&](Piece piece) {
         piece.markup = "<defs>" + expander.definitionsFor(piece.markup) + "</defs>" + piece.markup;
         const std::string sum = runtime::checksum(piece.markup + (piece.limit ? "limited" : ""));
-        const std::string texture = (textureFolder / (sum + ".png")).generic_string();
+        const std::string texture = (textureFolder / (sum + ".zst")).generic_string();
         return orders.try_emplace(texture, Order{std::move(piece), source}).first->first;
     };
     symbols[name] = nullptr;

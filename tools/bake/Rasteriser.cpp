@@ -2,6 +2,7 @@
 
 #include "runtime/Base64.h"
 #include "runtime/Text.h"
+#include "runtime/TextureFile.h"
 
 #include <librsvg/rsvg.h>
 
@@ -136,9 +137,14 @@ public:
 
     void save(const std::filesystem::path& file) const
     {
-        GError* error = nullptr;
-        if (!gdk_pixbuf_save(buffer.get(), file.c_str(), "png", &error, nullptr))
-            fail(error);
+        std::vector<std::uint32_t> argb;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto channel = [&](int index) -> std::uint32_t { return at(x, y)[index]; };
+                argb.push_back(channel(3) << 24U | channel(0) << 16U | channel(1) << 8U | channel(2));
+            }
+        }
+        runtime::TextureFile::write(file, width, argb);
     }
 
 private:

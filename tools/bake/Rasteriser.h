@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// Draws a piece into a trimmed PNG, and returns where it lies and its pointer mask. Safe on any thread.
+/// Draws a piece into a trimmed texture, and returns where it lies and its pointer mask. Safe on any thread.
 nlohmann::json rasterise(const Piece& piece, const std::filesystem::path& file);
 
 } // namespace bake

@@ -1,0 +1,45 @@
+#include "runtime/TextureFile.h"
+
+#include "runtime/Files.h"
+
+#include <zstd.h>
+
+#include <fstream>
+#include <vector>
+
+namespace runtime {
+
+void TextureFile::write(const std::filesystem::path& file, int width, std::span<const std::uint32_t> texels)
+{
+    const auto across = static_cast<std::uint32_t>(width);
+    std::vector<std::uint32_t> words{across, static_cast<std::uint32_t>(texels.size() / across)};
+    words.insert(words.end(), texels.begin(), texels.end());
+    const auto bytes = std::as_bytes(std::span(words));
+
+    const std::shared_ptr<ZSTD_CCtx> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, 9);
+    // A reader then needs to keep only the last 128 kB of what it has unpacked.
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_windowLog, 17);
+    std::string output(ZSTD_compressBound(bytes.size()), '\0');
+    const std::size_t size = ZSTD_compress2(packer.get(), output.data(), output.size(), bytes.data(), bytes.size());
+    if (ZSTD_isError(size) != 0 || !(std::ofstream(file, std::ios::binary) << output.substr(0, size) << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+TextureFile::TextureFile(std::filesystem::path file)
+    : path(std::move(file)), packed(readFile(path).value_or("")), unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx)
+{
+    read({&columns, 1});
+    read({&rows, 1});
+}
+
+void TextureFile::read(std::span<std::uint32_t> texels)
+{
+    ZSTD_inBuffer in{packed.data(), packed.size(), bytesUsed};
+    ZSTD_outBuffer out{texels.data(), texels.size_bytes(), 0};
+    if (ZSTD_isError(ZSTD_decompressStream(unpacker.get(), &out, &in)) != 0 || out.pos < out.size)
+        throw std::runtime_error("cannot read " + path.string());
+    bytesUsed = in.pos;
+}
+
+} // namespace runtime
