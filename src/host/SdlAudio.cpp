@@ -15,6 +15,15 @@ int mixerVolume(double volume)
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+/// A tune that nobody can hear is not worth decoding.
+void pauseMusicWhileSilent()
+{
+    if (Mix_VolumeMusic(-1) == 0)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
+
 } // namespace
 
 SdlAudio::SdlAudio(const std::filesystem::path& assetFolder) : folder(assetFolder / "sounds")
@@ -42,12 +51,15 @@ void SdlAudio::playMusic(std::string_view symbol, double volume)
     music.reset(Mix_LoadMUS(fileOf(symbol).c_str()));
     setMusicVolume(volume);
     Mix_PlayMusic(music.get(), -1);
+    pauseMusicWhileSilent();
 }
 
 void SdlAudio::setMusicVolume(double volume)
 {
-    if (isOpen)
-        Mix_VolumeMusic(mixerVolume(volume));
+    if (!isOpen)
+        return;
+    Mix_VolumeMusic(mixerVolume(volume));
+    pauseMusicWhileSilent();
 }
 
 void SdlAudio::stopMusic()

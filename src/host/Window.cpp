@@ -48,6 +48,23 @@ Time frameInterval(SDL_Window* window)
     return Time(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60) - 1ms;
 }
 
+bool waitForEvent(SDL_Event& event, Time longest)
+{
+    const auto milliseconds = [](Time span) { return std::chrono::ceil<std::chrono::milliseconds>(span).count(); };
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa")
+        return SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds(longest))) != 0;
+
+    // Other drivers cannot be woken by input, and SDL would look for some a thousand times a second.
+    constexpr Time nap = 16ms;
+    for (Time left = longest; SDL_PollEvent(&event) == 0; left -= nap) {
+        if (left <= Time::zero())
+            return false;
+        SDL_Delay(static_cast<Uint32>(milliseconds(std::min(left, nap))));
+    }
+    return true;
+}
+
 } // namespace
 
 Window::Window(const runtime::Library& library)
@@ -69,8 +86,7 @@ void Window::runFrame(runtime::Runtime& runtime)
     const Time sleep = std::min({longestSleep, runtime.scheduler.timeUntilNext().value_or(longestSleep),
                                  timeUntilDraw(stage).value_or(longestSleep)});
     SDL_Event event;
-    bool hasEvent = SDL_WaitEventTimeout(
-                        &event, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(sleep).count())) != 0;
+    bool hasEvent = waitForEvent(event, sleep);
 
     const Clock::time_point now = Clock::now();
     runtime.advance(std::min<Time>(now - lastAdvance.value_or(now), longestStep));

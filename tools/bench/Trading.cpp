@@ -63,8 +63,16 @@ private:
     std::vector<runtime::Callback> calls;
 };
 
-class DiskWithoutSync : public host::Disk {
-    int sync(int /*file*/) override { return 0; }
+/// Leaving the sync out would not do: the file system then makes the rename wait instead.
+struct TimedDisk : host::Disk {
+    int sync(int file) override
+    {
+        int result = 0;
+        syncing += timeOf<WallClock>([&] { result = Disk::sync(file); });
+        return result;
+    }
+
+    Milliseconds syncing{};
 };
 
 } // namespace
@@ -110,14 +118,16 @@ Frames drawTradingDay()
 Milliseconds saveInMonth120()
 {
     const auto folder = std::filesystem::temp_directory_path() / ("parvistok-bench-" + std::to_string(::getpid()));
-    DiskWithoutSync disk;
+    TimedDisk disk;
     host::FileStores stores(folder, disk);
     const BusiestGame player(stores, play::SavedGame::lateGame(120));
 
-    const Milliseconds time = medianOf(101, [] {
+    const Milliseconds time = medianOf(101, [&disk] {
         // A save that changes nothing is not written.
         game::runState().setUserMoney(game::runState().getUserMoney() + 1);
-        return timeOf<WallClock>([] { game::SaveLoadManager::getInstance().saveGame(); });
+        disk.syncing = {};
+        const Milliseconds whole = timeOf<WallClock>([] { game::SaveLoadManager::getInstance().saveGame(); });
+        return whole - disk.syncing;
     });
     std::filesystem::remove_all(folder);
     return time;
