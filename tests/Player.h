@@ -62,6 +62,7 @@ public:
     /// Shown, and not wholly covered.
     bool canTap(std::string_view path) const;
     std::string text(std::string_view path) const { return textOf(get(path)); }
+    int frameOf(std::string_view path) const { return dynamic_cast<runtime::Clip&>(get(path)).currentFrame(); }
     /// Everything shown within an object, from the back to the front.
     static std::vector<DisplayObject*> shownWithin(const DisplayObject& object);
     /// A point at which the object takes the pointer, as near its middle as may be.

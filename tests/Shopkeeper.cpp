@@ -100,6 +100,46 @@ void Shopkeeper::dismissNotices()
     }
 }
 
+std::vector<std::string> Shopkeeper::readQuestNotices()
+{
+    std::vector<std::string> notices;
+    // A glance may fall between two notices, when neither is on the stage.
+    for (int emptyGlances = 0; emptyGlances < 2; wait(0.25)) {
+        const bool seesNotice = sees("PopUp_QuestNotification");
+        emptyGlances = seesNotice || sees("PopUp_NewAchievementUnlocked") ? 0 : emptyGlances + 1;
+        if (!seesNotice || !sees("messageType_txt"))
+            continue;
+        std::string notice = text("messageType_txt") + " / " + text("PopUp_QuestNotification/questDescription_txt");
+        if (notices.empty() || notices.back() != notice)
+            notices.push_back(std::move(notice));
+    }
+    return notices;
+}
+
+std::vector<std::string> Shopkeeper::questsCompleted()
+{
+    std::vector<std::string> quests;
+    dismissNotices();
+    press("assistant_btn");
+    for (int level = 1; level <= 12 && !sees(numbered("singleLevelBtn", level, "_mc/locker_mc")); ++level) {
+        tap(numbered("singleLevelBtn", level, "_mc"));
+        for (int row = 1; row <= 4; ++row)
+            if (sees(numbered("singleQuest", row, "_mc/questCompleted_mc")))
+                quests.push_back(text(numbered("singleQuest", row, "_mc/questDescription_txt")));
+    }
+    dismissNotices();
+    return quests;
+}
+
+std::vector<int> Shopkeeper::achievementsUnlocked() const
+{
+    std::vector<int> unlocked;
+    for (int id = 1; id <= 20; ++id)
+        if (frameOf(numbered("achievement", id, "_mc")) == id)
+            unlocked.push_back(id);
+    return unlocked;
+}
+
 void Shopkeeper::confirm()
 {
     dismissNotices();
@@ -125,6 +165,44 @@ void Shopkeeper::openStand(int slot)
     const auto& floor = *dynamic_cast<const runtime::Clip&>(get("EnviroPVK")).children().front();
     const double spot = dynamic_cast<const runtime::Clip&>(floor).child(numbered("attacherStan", slot, "_mc")).x();
     tap(get("EnviroPVK/Stand[0]").x() == spot ? "EnviroPVK/Stand[0]" : "EnviroPVK/Stand[1]");
+}
+
+void Shopkeeper::chooseGoods(int box, std::string_view name)
+{
+    press(numbered("goodsBox", box, "_mc/goods_mc"));
+    for (int cell = 0; text("goodsName_txt") != name; ++cell)
+        tap(numbered("glowerBlack_mc/Goods[", cell, "]"));
+    press("PopUp_ChangeGoodsToSell/ok_btn");
+}
+
+void Shopkeeper::stepTo(std::int64_t wanted, const std::string& figure, const std::string& down, const std::string& up)
+{
+    const std::int64_t steps = wanted - number(figure);
+    for (std::int64_t step = 0; step < std::abs(steps); ++step)
+        tap(steps < 0 ? down : up);
+    if (number(figure) != wanted)
+        throw Impossible(figure + " stops at " + text(figure));
+}
+
+void Shopkeeper::setPrice(int box, std::int64_t price)
+{
+    const std::string row = numbered("goodsBox", box, "_mc/");
+    stepTo(price, row + "price_txt", row + "prevPrice_btn", row + "nextPrice_btn");
+}
+
+void Shopkeeper::setStock(int box, int stock)
+{
+    const std::string row = numbered("goodsBox", box, "_mc/");
+    stepTo(stock, row + "sold_txt", row + "decreaseStock_btn", row + "increaseStock_btn");
+}
+
+void Shopkeeper::buyEquipment(int id)
+{
+    tap("manageStandBtn2_mc");
+    for (int steps = id - frameOf("goodsProperties_mc"); steps != 0; steps += steps < 0 ? 1 : -1)
+        tap(steps < 0 ? "prevGoodsProperties_btn" : "nextGoodsProperties_btn");
+    press("GoodsPropertiesManager/buyBtn_mc");
+    confirm();
 }
 
 void Shopkeeper::openDepartment(int department)

@@ -32,11 +32,23 @@ public:
     void goToMainMenu();
     /// Closes the quest book and any update notice, which open by themselves.
     void dismissNotices();
+    /// Waits until the quest notices and the achievement banner have gone. Of each notice, "heading / line".
+    std::vector<std::string> readQuestNotices();
+    /// From a floor, leafs through the quest book for the quests that are ticked.
+    std::vector<std::string> questsCompleted();
+    /// In the hall of fame, the plaques that show their picture.
+    std::vector<int> achievementsUnlocked() const;
 
     /// Says yes to the money question, and to the warning if one follows.
     void confirm();
     void buyStand(int slot, int type = 1);
     void openStand(int slot);
+
+    // In the window of a stand.
+    void chooseGoods(int box, std::string_view name);
+    void setPrice(int box, std::int64_t price);
+    void setStock(int box, int stock);
+    void buyEquipment(int id);
 
     /// In the office.
     void openDepartment(int department);
@@ -56,6 +68,7 @@ public:
 
 private:
     bool isSlidingIn(std::string_view popup) const;
+    void stepTo(std::int64_t wanted, const std::string& figure, const std::string& down, const std::string& up);
 };
 
 } // namespace play

@@ -7,6 +7,7 @@
 #include "game/gameplay/gameplayenviro/EnviroPVK.h"
 #include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
 #include "game/gameplay/gameplayenviro/StandBodyManager.h"
+#include "game/gameplay/tutorial/PopUp_Tutorial.h"
 
 namespace game {
 
@@ -40,6 +41,8 @@ void GamePlayManager::onTransactionApproved(const MoneyTransaction& transaction)
     runState().addUserMoney(transaction.moneyValueOfApproval);
     panel.updateUserMoney_txt();
     transaction.functionOfApproval();
+    if (PopUp_Tutorial* tutorial = arrayOfPopUp_Tutorials.get())
+        tutorial->catchUpWithPlayer();
 }
 
 void GamePlayManager::checkTheSuffienceOfTheNextDay(Gold cost, const Callback& onApproved)

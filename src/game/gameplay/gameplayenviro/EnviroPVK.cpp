@@ -78,7 +78,7 @@ void EnviroPVK::onClickAttacher(int slot)
     if (GamePlayManager::getInstance().idCurrentDayAppearance != ID_DAY_APPEARANCE_MORNING)
         return;
     GamePlayEnviroPanel::getInstance().playDripAndClosePopUp_StandManagement();
-    if (idEnviro == DatabaseEnviro::ID_HILL && slot == 2)
+    if (idEnviro == DatabaseEnviro::ID_HILL && slot == PopUp_Tutorial::firstStandSlot)
         raise(PopUp_Tutorial::EVENT_STATE_CLICK_ATTACHER_THE_FIRST_STAND);
     send(EVENT_STAND_ATTACHER_CLICKED, idEnviro, slot);
 }

@@ -30,6 +30,7 @@ public:
     /// In the order in which they were placed.
     const OwnerList<Stand>& getStands() const { return arrayOfStands; }
     int getNumberOfStand() const { return arrayOfStands.size(); }
+    Stand* getStandOnPosition(int slot) const;
     void attachNewStand(StandLook look, int slot);
     void attachLoadedStand(std::span<const std::string_view> record);
     void removeStandOnPosition(int slot);
@@ -63,7 +64,6 @@ private:
     // EnviroPVK.cpp
     Clip& attacher(int slot) const { return enviro_mc.child(numbered("attacherStan", slot, "_mc")); }
     Clip& standContainer() const;
-    Stand* getStandOnPosition(int slot) const;
     void activateAttacher(int slot);
     void onClickAttacher(int slot);
     void showFreeAttachers(bool areShown) const;

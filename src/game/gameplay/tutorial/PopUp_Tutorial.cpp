@@ -1,6 +1,9 @@
 #include "game/gameplay/tutorial/PopUp_Tutorial.h"
 
 #include "game/SoundManager.h"
+#include "game/database/DatabaseEnviro.h"
+#include "game/gameplay/gameplayenviro/EnviroPVK.h"
+#include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
 
 namespace game {
 
@@ -8,6 +11,9 @@ namespace {
 
 /// It passes by itself, while the player arrives on the Hill.
 constexpr int arrivalPage = 6;
+/// It asks for a tap on the Hill's lower plot, which only an empty plot takes.
+constexpr int plotPage = 10;
+constexpr int standPage = 12;
 
 void bob(Clip& button, double distance)
 {
@@ -27,6 +33,13 @@ void PopUp_Tutorial::updateState(EventType action)
     if (std::ranges::any_of(waits,
                             [&](const Wait& wait) { return wait.page == currentFrame() && wait.action == action; }))
         advance();
+}
+
+void PopUp_Tutorial::catchUpWithPlayer()
+{
+    const EnviroPVK& hill = GamePlayEnviroPanel::getInstance().getEnviroPVK(DatabaseEnviro::ID_HILL);
+    if (currentFrame() == plotPage && hill.getStandOnPosition(firstStandSlot))
+        showPage(standPage);
 }
 
 void PopUp_Tutorial::advance()
@@ -49,6 +62,7 @@ void PopUp_Tutorial::showPage(int page)
         onClickWithDrip(*skip, [this] { remove(); });
     if (page == arrivalPage)
         delayedCall(1s, [this] { advance(); });
+    catchUpWithPlayer();
 }
 
 } // namespace game

@@ -16,6 +16,9 @@ public:
     static constexpr EventType EVENT_STATE_CLICK_THE_OK_OR_CANCEL_BUTTON_OF_POPUP_GOODS_CHOOSE{
         "EVENT_STATE_CLICK_THE_OK_OR_CANCEL_BUTTON_OF_POPUP_GOODS_CHOOSE"};
 
+    /// The Hill's lower plot.
+    static constexpr int firstStandSlot = 2;
+
     struct Wait {
         int page;
         EventType action;
@@ -34,6 +37,8 @@ public:
 
     /// Goes on if this is what the page waits for.
     void updateState(EventType action);
+    /// Goes past the building of the first stand if the player has built it unasked.
+    void catchUpWithPlayer();
 
 private:
     void init() override;
