@@ -360,7 +360,7 @@ TEST_P(Fidget, NoSequenceOfTapsMakesOrLosesGold)
     game.stands[0].value = 30000;
     continueFrom(game);
 
-    for (int move = 0; move < 1500 || !player.sees("TownMap"); ++move) {
+    for (int move = 0; move < 4000 || !player.sees("TownMap"); ++move) {
         if (player.sees("TownMap"))
             player.tap(numbered("enviro", oneOf(std::array{Shopkeeper::bank, Shopkeeper::office}), "_btn"));
         else
