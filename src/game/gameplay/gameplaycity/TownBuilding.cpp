@@ -9,8 +9,9 @@ void TownBuilding::init()
     activateDesks();
     onClick("exitDoor_btn", [this] { leaveBuilding(); });
     setChildVisible("doorOpen_mc", false);
-    if (plan.isExitInFrontOfVisitor)
-        bringToFront(child("exitDoor_btn"));
+    // Every door is in a near wall, so the visitor passes behind it.
+    for (const auto* part : {"doorway_mc", "doorOpen_mc", "exitDoor_btn"})
+        bringToFront(child<runtime::DisplayObject>(part));
 
     explorer.setPosition(plan.door);
     explorer.setScale(0.95);

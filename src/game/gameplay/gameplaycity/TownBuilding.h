@@ -15,7 +15,6 @@ protected:
         Point desk;
         Explorer::Facing facingIn;
         Explorer::Facing facingOut;
-        bool isExitInFrontOfVisitor = false;
         /// Without a delay the door opens at once, and in front of everything.
         Seconds doorDelay{};
     };

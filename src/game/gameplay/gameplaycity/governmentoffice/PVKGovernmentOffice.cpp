@@ -8,8 +8,7 @@ PVKGovernmentOffice::PVKGovernmentOffice()
     : TownBuilding("gameplay.gameplaycity.governmentoffice.PVKGovernmentOffice", {.door = {608.35, 372.35},
                                                                                   .desk = {360.95, 247.7},
                                                                                   .facingIn = Explorer::upLeft,
-                                                                                  .facingOut = Explorer::downRight,
-                                                                                  .isExitInFrontOfVisitor = true})
+                                                                                  .facingOut = Explorer::downRight})
 {
 }
 

@@ -8,8 +8,7 @@ PVKHallOfFame::PVKHallOfFame()
     : TownBuilding("gameplay.gameplaycity.halloffame.PVKHallOfFame", {.door = {101.4, 426.2},
                                                                       .desk = {224.9, 369.15},
                                                                       .facingIn = Explorer::upRight,
-                                                                      .facingOut = Explorer::downLeft,
-                                                                      .isExitInFrontOfVisitor = true})
+                                                                      .facingOut = Explorer::downLeft})
 {
 }
 
