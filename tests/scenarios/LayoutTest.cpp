@@ -363,16 +363,15 @@ TEST_F(Layout, EveryUpdateNotice)
 {
     int update = 0;
     for (const auto& [month, day] : {std::pair{1, 7}, {1, 15}, {2, 4}, {2, 11}, {3, 15}}) {
-        continueFrom({.month = month, .day = day, .furthestUpdate = update, .stands = {{}}});
+        continueFrom({.month = month, .day = day, .furthestUpdate = update, .stands = {{}}, .questLevel = 12});
         player.goTo(Shopkeeper::hill);
         player.openShop();
         player.tradeUntilClosing();
         player.closeReports();
-        player.dismissNotices();
         visitDialog("fastenNextDay_btn", numbered("update-", ++update));
         player.dismissNotices();
         player.openStand(2);
-        visit("goodsBox1_mc/goods_mc", numbered("goods-", update));
+        visitDialog("goodsBox1_mc/goods_mc", numbered("goods-", update));
     }
 }
 
