@@ -1,0 +1,138 @@
+#include "Sandbox.h"
+#include "Scenario.h"
+
+#include <csignal>
+
+namespace play {
+namespace {
+
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+class Executable : public Scenario {
+protected:
+    void install() const { ASSERT_EQ(sandbox.run(R"(cmake --install "$BUILD" --prefix installed)").status, 0); }
+
+    std::string clickOn(std::string_view button) const
+    {
+        const Point point = player.pointOn(player.get(button)).value();
+        return "xdotool mousemove " + std::to_string(std::lround(point.x)) + ' ' +
+               std::to_string(std::lround(point.y)) + " click 1 sleep 0.3\n";
+    }
+
+    static void expectRefusal(const Sandbox::Outcome& outcome, const std::string& reason)
+    {
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, MatchesRegex("parvistok: [^\n]*" + reason + "[^\n]*\n"));
+    }
+
+    Sandbox sandbox;
+};
+
+TEST_F(Executable, InstalledCopyWithoutSoundIsClickedThroughTheQuitQuestion)
+{
+    install();
+    player.wait(3.5);
+    std::string clicks = clickOn("quit_btn");
+    player.press("quit_btn");
+    clicks += clickOn("yes_btn");
+
+    // Neither click does anything out of its turn, so they are repeated for as long as the game needs.
+    sandbox.write("clicker", "while [ ! -e ended ]; do\n" + clicks + "done");
+    sandbox.write("desktop", R"(
+        sh clicker &
+        timeout 300 installed/bin/parvistok 2>complaints
+        status=$?
+        touch ended
+        wait
+        exit $status)");
+    const auto outcome = sandbox.run(R"(
+        export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+        xvfb-run --auto-servernum --server-args='-screen 0 800x480x24 -noreset' sh desktop)");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(sandbox.read("complaints"), "");
+}
+
+TEST_F(Executable, InterruptAndTerminateEndIt)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        // The save folder is made last, once the window and the sound are open.
+        const auto outcome = sandbox.run("signal=" + std::to_string(signal) + R"(
+            rm -rf TavrelinGames
+            SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 120 "$BUILD/parvistok" &
+            while [ ! -d TavrelinGames ] && kill -0 $!; do sleep 0.05; done
+            kill -$signal $!
+            wait $!)");
+        EXPECT_EQ(outcome.status, 128 + signal);
+    }
+}
+
+TEST_F(Executable, WithoutADisplayItSaysSo)
+{
+    expectRefusal(sandbox.run(R"(SDL_VIDEODRIVER=x11 DISPLAY= "$BUILD/parvistok")"), "no display");
+    expectRefusal(sandbox.run(R"(env -i timeout 120 "$BUILD/parvistok")"), "no display");
+}
+
+TEST_F(Executable, MissingOrDamagedFileIsNamed)
+{
+    const std::string texture = Player::library().symbol("Icon").children.at(0).images.at(0)->file;
+    install();
+    for (const std::string& file : std::vector<std::string>{texture, "sounds/SFX_Drip.ogg", "Quicksand-Bold.ttf",
+                                                            "library.json", "manifest.txt"}) {
+        const std::string path = "installed/share/parvistok/" + file;
+        const std::string start = "SDL_VIDEODRIVER=none installed/bin/parvistok";
+        const std::string whole = sandbox.read(path);
+        sandbox.write(path, whole.substr(0, whole.size() / 2));
+        expectRefusal(sandbox.run(start), file + " is damaged");
+        remove(sandbox.folder / path);
+        expectRefusal(sandbox.run(start), file + " is missing");
+        sandbox.write(path, whole);
+    }
+}
+
+TEST_F(Executable, DriveAnswersEveryLineAndGoesOnAfterAnError)
+{
+    const std::vector<std::pair<std::string, std::string>> dialogue{
+        {"tap play_btn", "error .+"},
+        {"dance", "error .+"},
+        {"", "error .+"},
+        {"wait", "error .+"},
+        {"wait soon", "error .+"},
+        {"wait 1 0", "error .+"},
+        {"shot nowhere/menu.png", "error .+"},
+        {"wait 3.5 20", "ok"},
+        {"hold MainMenu/settings_btn 0.1", "ok"},
+        {"tap play_btn", "error .*covered"},
+        {"sounds", R"(ok \["BGM_MainMenu","SFX_Drip"\])"},
+        {"sounds", R"(ok \[\])"},
+        {"deactivate", "ok"},
+        {"activate", "ok"},
+        {"down 1 1", "ok"},
+        {"move 2 2", "ok"},
+        {"up 2 2", "ok"},
+        {"back", "ok"},
+        {"exit", "ok"},
+        {"wait 1", "ok"},
+        {"get yes_btn", R"(ok \{"bounds":\[.+\],"class":"Clip","frame":1,"name":"yes_btn","text":"","x":.+,"y":.+\})"},
+        {"tree", R"(ok \{.*"children":.*"PopUp_QuitConfirmation".*\})"},
+        {"shot menu.png 0.5", "ok"},
+        {"tap PopUp_QuitConfirmation[0]/yes_btn", "ok"},
+    };
+    std::string commands;
+    for (const auto& line : dialogue)
+        commands += line.first + '\n';
+    sandbox.write("commands", commands);
+
+    const auto outcome = sandbox.run(R"("$BUILD/drive" --data-dir saves --seed 1 <commands)");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::istringstream answers(outcome.output);
+    for (const auto& [command, expected] : dialogue) {
+        std::string answer;
+        std::getline(answers, answer);
+        EXPECT_THAT(answer, MatchesRegex(expected)) << command;
+    }
+    EXPECT_THAT(sandbox.read("menu.png"), StartsWith("\x89PNG"));
+}
+
+} // namespace
+} // namespace play

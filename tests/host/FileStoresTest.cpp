@@ -1,0 +1,110 @@
+#include "host/FileStores.h"
+#include "Sandbox.h"
+#include "Scenario.h"
+
+namespace play {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Step { none, open, write, sync, rename };
+
+/// Takes a few bytes at a time, and fails at one step of every write.
+class FaultyDisk : public host::Disk {
+public:
+    int create(const fs::path& file) override
+    {
+        ++writesBegun;
+        hasTakenBytes = false;
+        return fails(Step::open) ? -1 : Disk::create(file);
+    }
+
+    std::ptrdiff_t write(int file, std::string_view bytes) override
+    {
+        return std::exchange(hasTakenBytes, true) && fails(Step::write) ? -1 : Disk::write(file, bytes.substr(0, 500));
+    }
+
+    int sync(int file) override { return fails(Step::sync) ? -1 : Disk::sync(file); }
+    int rename(const fs::path& from, const fs::path& to) override
+    {
+        return fails(Step::rename) ? -1 : Disk::rename(from, to);
+    }
+
+    Step failing = Step::none;
+    int writesBegun = 0;
+
+private:
+    bool fails(Step step) const
+    {
+        if (step == failing)
+            errno = ENOSPC;
+        return step == failing;
+    }
+
+    bool hasTakenBytes = false;
+};
+
+class StoreFiles : public testing::Test {
+protected:
+    Sandbox sandbox;
+    FaultyDisk disk;
+    host::FileStores stores{sandbox.folder, disk};
+};
+
+TEST_F(StoreFiles, HoldALineForEachKeyAndAreWrittenOnlyWhenTheyChange)
+{
+    sandbox.write("store", "a=1\nb=x==\n");
+    stores.set("store", "b", "x==");
+    stores.clear("absent");
+    EXPECT_EQ(disk.writesBegun, 0);
+
+    stores.set("store", "a", "2");
+    stores.set("store", "a", "2");
+    EXPECT_EQ(disk.writesBegun, 1);
+    EXPECT_EQ(sandbox.read("store"), "a=2\nb=x==\n");
+
+    stores.clear("store");
+    EXPECT_EQ(stores.get("store", "a"), std::nullopt);
+}
+
+TEST_F(StoreFiles, FailedWriteSaysSoOnceKeepsTheOldStoreAndCanBeTriedAgain)
+{
+    const std::string value(2000, 'x');
+    for (const Step step : {Step::open, Step::write, Step::sync, Step::rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        stores.set("store", "key", "old");
+        disk.failing = step;
+        testing::internal::CaptureStderr();
+        stores.set("store", "key", value);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*/store: No space[^\n]*\n"));
+        EXPECT_EQ(sandbox.read("store"), "key=old\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.folder), {}), 1);
+
+        disk.failing = Step::none;
+        stores.set("store", "key", value);
+        EXPECT_EQ(sandbox.read("store"), "key=" + value + "\n");
+    }
+}
+
+TEST_F(StoreFiles, PlayGoesOnAfterAFailedSaveAndTheNextStartContinuesFromTheLastGoodOne)
+{
+    for (const Step step : {Step::open, Step::write, Step::sync, Step::rename, Step::none}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        sandbox.write(saveStore, saveKey + '=' + SavedGame().savedString());
+        sandbox.write(saveStore + ".tmp", std::string(100'000, '?')); // as a power cut would leave it
+        disk.failing = step;
+        Shopkeeper player(stores, 1);
+        player.continueGame();
+        player.goTo(Shopkeeper::hill);
+        player.buyStand(2);
+        EXPECT_EQ(player.money(), 2500);
+
+        player.restart();
+        player.continueGame();
+        player.goTo(Shopkeeper::hill);
+        EXPECT_EQ(player.money(), step == Step::none ? 2500 : 4000);
+    }
+}
+
+} // namespace
+} // namespace play

@@ -1,0 +1,73 @@
+#include "Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace play {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Bake : public testing::Test {
+protected:
+    Bake() { sandbox.write("art/kit/style.css", ""); }
+
+    void draw(const std::string& symbol, const std::string& shapes) const
+    {
+        sandbox.write("art/" + symbol + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'>" + shapes + "</svg>");
+    }
+
+    /// The font libraries keep their caches to the end, which is no leak.
+    Sandbox::Outcome bake() const { return sandbox.run(R"(ASAN_OPTIONS=detect_leaks=0 "$BUILD/bake" art assets)"); }
+
+    Sandbox sandbox;
+};
+
+TEST_F(Bake, StopsAtABadFileAndNamesIt)
+{
+    for (const auto& [shapes, complaint] : {std::pair("<g>", "at byte"),
+                                            {"<use href='Nobody.svg'/>", "Nobody.svg"},
+                                            {"<use href='#nothing'/>", "#nothing"},
+                                            {"<use href='Bad.svg'/>", "places itself"},
+                                            {"<rect fill='var(--mauve)'/>", "--mauve"}}) {
+        draw("Bad", shapes);
+        const auto outcome = bake();
+        EXPECT_EQ(outcome.status, 1) << shapes;
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Bad.svg"), HasSubstr(complaint)));
+    }
+}
+
+TEST_F(Bake, DrawsOnlyWhatChangedOrWentMissing)
+{
+    draw("Ball", "<circle r='10'/>");
+    draw("Box", "<rect width='10' height='10'/>");
+    EXPECT_THAT(bake().output, HasSubstr("drew 2 "));
+    EXPECT_THAT(bake().output, HasSubstr("drew 0 "));
+    draw("Ball", "<circle r='12'/>");
+    EXPECT_THAT(bake().output, HasSubstr("drew 1 "));
+    remove(*std::filesystem::directory_iterator(sandbox.folder / "assets/textures"));
+    EXPECT_THAT(bake().output, HasSubstr("drew 1 "));
+}
+
+TEST_F(Bake, PictureTakesThePointerByItsShapeEitherWayRound)
+{
+    draw("Wedge", "<path d='M0 0H100L0 100Z'/>");
+    ASSERT_EQ(bake().status, 0);
+    const runtime::Library library(sandbox.folder / "assets");
+    const runtime::Runtime runtime(library, 1);
+    auto& wedge = runtime.stage->addNew<runtime::Clip>("Wedge");
+    const auto isHit = [&](double x, double y) { return wedge.contains(runtime.stage->objectAt({x, y})); };
+
+    wedge.setPosition({200, 100});
+    EXPECT_TRUE(isHit(220, 160));
+    EXPECT_FALSE(isHit(280, 160));
+    EXPECT_FALSE(isHit(180, 160));
+
+    wedge.setScaleX(-1);
+    EXPECT_TRUE(isHit(180, 160));
+    EXPECT_FALSE(isHit(120, 160));
+    EXPECT_FALSE(isHit(220, 160));
+}
+
+} // namespace
+} // namespace play
