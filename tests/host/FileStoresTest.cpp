@@ -93,6 +93,7 @@ TEST_F(StoreFiles, PlayGoesOnAfterAFailedSaveAndTheNextStartContinuesFromTheLast
         sandbox.write(saveStore, saveKey + '=' + SavedGame().savedString());
         sandbox.write(saveStore + ".tmp", std::string(100'000, '?')); // as a power cut would leave it
         disk.failing = step;
+        testing::internal::CaptureStderr();
         Shopkeeper player(stores, 1);
         player.continueGame();
         player.goTo(Shopkeeper::hill);
@@ -103,6 +104,7 @@ TEST_F(StoreFiles, PlayGoesOnAfterAFailedSaveAndTheNextStartContinuesFromTheLast
         player.continueGame();
         player.goTo(Shopkeeper::hill);
         EXPECT_EQ(player.money(), step == Step::none ? 2500 : 4000);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), step == Step::none);
     }
 }
 

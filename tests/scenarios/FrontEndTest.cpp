@@ -255,8 +255,10 @@ TEST_F(FrontEnd, SliderFollowsADragAnywhereUntilTheRelease)
 
     player.stage().pointerDown(pointOnSlider("barBGM_mc", 0.25));
     EXPECT_NEAR(player.ears.musicVolume, 0.25, closely);
+    EXPECT_TRUE(player.stage().showsHandCursor());
     for (const auto& [x, volume] : {std::pair(-50.0, 0.0), {325.4, 0}, {790, 1}, {561.75, 1}, {443.575, 0.5}}) {
         player.stage().pointerMove({x, 10});
+        EXPECT_FALSE(player.stage().showsHandCursor());
         EXPECT_NEAR(player.ears.musicVolume, volume, closely) << x;
         EXPECT_NEAR(knob("barBGM_mc"), volume, closely) << x;
     }
