@@ -46,7 +46,10 @@ TEST_F(Executable, InstalledCopyWithoutSoundIsClickedThroughTheQuitQuestion)
         touch ended
         wait
         exit $status)");
+    // The desktop's message bus keeps a table to the end, which is no leak of the game's.
+    sandbox.write("leaks", "leak:libdbus-1\n");
     const auto outcome = sandbox.run(R"(
+        export LSAN_OPTIONS=suppressions=leaks:print_suppressions=0
         export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
         xvfb-run --auto-servernum --server-args='-screen 0 800x480x24 -noreset' sh desktop)");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
