@@ -20,7 +20,12 @@ struct Frames {
 };
 Frames drawTradingDay();
 
-Milliseconds saveInMonth120();
+struct Save {
+    Milliseconds withoutSync{};
+    /// Part of the above. Some file systems wait here while the disk frees the old file.
+    Milliseconds rename{};
+};
+Save saveInMonth120();
 
 // The rest are meant for a process that has done nothing else.
 

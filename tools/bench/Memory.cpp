@@ -5,7 +5,8 @@
 #include "game/gameplay/GamePlayDataManager.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
+
+#include <fstream>
 
 namespace bench {
 
@@ -108,12 +109,30 @@ private:
     void seeOtherGames()
     {
         see({"sprintMode_btn", "PopUp_TutorialForSprintMode/ok_btn"});
-        goToMainMenu();
+        visit(hill);
+        buyStand(1);
+        for (int day = 1; day < game::GamePlayDataManager::daysPerMonth; ++day)
+            playDay();
+        openShop();
+        tradeUntilClosing();
+        closeReports();
+        look();
+        see({"PopUp_SprintModeEnd/no_btn"});
         see({"play_btn", "newGame_btn", "PopUp_ChoosePlayMode/yes_btn"});
         for (int page = 2; sees(numbered("next", page, "_btn")); ++page)
             see({numbered("next", page, "_btn")});
     }
 };
+
+/// `getrusage` would count the process that started this one too.
+std::int64_t peakBytesResident()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (std::int64_t kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
+            return kibibytes * 1024;
+    throw std::runtime_error("cannot read the peak memory");
+}
 
 std::int64_t bytesAllocated()
 {
@@ -156,9 +175,7 @@ Memory visitEveryScreenAndPlay120Months()
     const std::int64_t recordsBefore = bytesOfRecords(stores);
     const std::int64_t after = playMonths(120);
 
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return {usage.ru_maxrss * 1024, after - before, bytesOfRecords(stores) - recordsBefore};
+    return {peakBytesResident(), after - before, bytesOfRecords(stores) - recordsBefore};
 }
 
 } // namespace bench

@@ -63,7 +63,7 @@ private:
     std::vector<runtime::Callback> calls;
 };
 
-/// Leaving the sync out would not do: the file system then makes the rename wait instead.
+/// Notes how long the disk is waited for. Leaving the sync out would only make the rename wait instead.
 struct TimedDisk : host::Disk {
     int sync(int file) override
     {
@@ -72,7 +72,15 @@ struct TimedDisk : host::Disk {
         return result;
     }
 
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        int result = 0;
+        renaming = timeOf<WallClock>([&] { result = Disk::rename(from, to); });
+        return result;
+    }
+
     Milliseconds syncing{};
+    Milliseconds renaming{};
 };
 
 } // namespace
@@ -115,22 +123,24 @@ Frames drawTradingDay()
             percentile(frames, 100)};
 }
 
-Milliseconds saveInMonth120()
+Save saveInMonth120()
 {
     const auto folder = std::filesystem::temp_directory_path() / ("parvistok-bench-" + std::to_string(::getpid()));
     TimedDisk disk;
     host::FileStores stores(folder, disk);
     const BusiestGame player(stores, play::SavedGame::lateGame(120));
 
-    const Milliseconds time = medianOf(101, [&disk] {
+    std::vector<Milliseconds> renames;
+    const Milliseconds time = medianOf(101, [&] {
         // A save that changes nothing is not written.
         game::runState().setUserMoney(game::runState().getUserMoney() + 1);
         disk.syncing = {};
         const Milliseconds whole = timeOf<WallClock>([] { game::SaveLoadManager::getInstance().saveGame(); });
+        renames.push_back(disk.renaming);
         return whole - disk.syncing;
     });
     std::filesystem::remove_all(folder);
-    return time;
+    return {time, percentile(renames, 50)};
 }
 
 } // namespace bench

@@ -84,8 +84,9 @@ void printTable()
              text(frames.ninetyNinth) + " (median " + text(frames.median) + ", worst " + text(frames.worst) + ")",
              frames.ninetyNinth <= 8ms);
 
-    const Milliseconds save = saveInMonth120();
-    printRow("a save in month 120, the disk's sync aside", "within 4 ms", text(save), save <= 4ms);
+    const Save save = saveInMonth120();
+    printRow("a save in month 120, the disk's sync aside", "within 4 ms",
+             text(save.withoutSync) + " (the rename " + text(save.rename) + ")", save.withoutSync <= 4ms);
 
     const Milliseconds start = medianOf(5, [] {
         const auto launched = WallClock::now();
