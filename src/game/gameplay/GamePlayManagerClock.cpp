@@ -55,7 +55,9 @@ void GamePlayManager::onTickTimer()
 {
     const bool waitsForPlayer = panel.getIdDayPhase() == GamePlayEnviroPanel::ID_DAY_PHASE_PREPARATION &&
                                 runState().getHourInGamePlay() >= GamePlayDataManager::openingHour;
-    if (!waitsForPlayer)
+    if (waitsForPlayer)
+        pauseTimer(); // the next day starts its own, and until then there is nothing to wake for
+    else
         addMinute();
     panel.updateClock();
 }
