@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
+
 namespace runtime {
 
 using nlohmann::json;
@@ -74,10 +76,13 @@ private:
 
 Library::Library(std::filesystem::path assetFolder) : root(std::move(assetFolder))
 {
-    verifyManifest(root);
-    const std::string layout = readFile(root / layoutFile).value();
-    layoutSize = layout.size();
-    Reader(*this).read(json::parse(layout));
+    // Checking every file and parsing this one are the two long steps of a start, so they go side by side.
+    auto verdict = std::async(std::launch::async, verifyManifest, root);
+    const std::string text = readFile(root / layoutFile).value_or("");
+    const json layout = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    verdict.get();
+    layoutSize = text.size();
+    Reader(*this).read(layout);
 }
 
 const Artwork& Library::symbol(std::string_view name) const
