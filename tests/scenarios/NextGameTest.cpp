@@ -19,7 +19,7 @@ protected:
         return things;
     }
 
-    /// The town map, the School, and the School again just after opening.
+    /// The town map, the School, and the clock and the money just after opening.
     std::vector<std::vector<std::string>> firstViews()
     {
         std::vector<std::vector<std::string>> views{view()};
@@ -112,6 +112,23 @@ TEST_F(NextGame, TutorialsStayWithTheirOwnGames)
     EXPECT_FALSE(player.sees("PopUp_TutorialForSprintMode"));
 }
 
+TEST_F(NextGame, UnansweredWarningEndsWithItsGame)
+{
+    SavedGame game = SavedGame::smallShop();
+    game.money = 1000;
+    continueAt(Shopkeeper::hill, game);
+    player.tap("office_btn");
+    player.wait(3);
+    player.openDepartment(1);
+    player.orderUpgrade(4);
+    player.wait(1);
+    ASSERT_TRUE(player.sees("PopUp_DefisitConfirmation"));
+    player.back();
+
+    player.startSprint();
+    EXPECT_FALSE(player.sees("PopUp_DefisitConfirmation"));
+}
+
 TEST_F(NextGame, KindsSoldInASprintDoNotCountForAQuest)
 {
     // Its two kinds would make six with the four that the sprint sells.
@@ -125,9 +142,7 @@ TEST_F(NextGame, KindsSoldInASprintDoNotCountForAQuest)
     player.buyStand(2, 2);
     player.buyStand(1);
     player.openStand(1);
-    player.press("goodsBox1_mc/goods_mc");
-    player.tap("glowerBlack_mc/Goods[1]");
-    player.press("ok_btn");
+    player.chooseGoods(1, "Dragonfruit");
     player.openShop();
     player.tradeUntilClosing();
     ASSERT_EQ(player.number("totalIncome_txt"), 20 + 20 + 20 + 25 + 20);
