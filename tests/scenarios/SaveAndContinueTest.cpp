@@ -143,6 +143,18 @@ TEST_F(SaveAndContinue, NothingIsSavedWhileTheFloorsAreHalfRestored)
     EXPECT_NE(stores.savedString(), game.savedString());
 }
 
+TEST_F(SaveAndContinue, NewStandIsSavedOnceWithAllTheQuestsThatItMeets)
+{
+    // A first stand, which is this level's quest, and a Pedicab, which is a later level's.
+    continueAt(Shopkeeper::hill, {.money = 10000});
+    std::vector<std::string> questsMetEarly;
+    stores.onSave = [&](const std::string& record) {
+        questsMetEarly.push_back(SavedGame::slotsOf(record)[Slot::delayedQuests]);
+    };
+    player.buyStand(1, 2);
+    EXPECT_THAT(questsMetEarly, ElementsAre(testing::Not("")));
+}
+
 TEST_F(SaveAndContinue, GameBehindTheMenuResumesItsEveningWithoutSkippingADay)
 {
     continueAt(Shopkeeper::hill, SavedGame::smallShop());

@@ -105,8 +105,12 @@ void EnviroPVK::attachNewStand(StandLook look, int slot)
 {
     const StandPose pose = rowOf(arrayOfStandLayoutPerEnviro, idEnviro).poseOn(slot);
     const int head = runState().getIdAvailableSellerHairTypeRandomlyAndSpliceTheIndex();
-    settle(arrayOfStands.attachTo(standContainer(), look, pose, idEnviro, slot, head));
-    SaveLoadManager::getInstance().saveGame();
+    // A new stand can meet several quests, and the first of them would save it without the others.
+    auto& saves = SaveLoadManager::getInstance();
+    saves.holdSavesDuring([&] {
+        settle(arrayOfStands.attachTo(standContainer(), look, pose, idEnviro, slot, head));
+        saves.saveGame();
+    });
 }
 
 void EnviroPVK::attachLoadedStand(std::span<const std::string_view> record)
