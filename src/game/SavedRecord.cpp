@@ -20,15 +20,13 @@ namespace game {
 
 namespace {
 
+using runtime::largestSum;
 using runtime::split;
 using StringOperation::readId;
 using StringOperation::readWholeNumber;
 
 /// Says whether a text is sound. Rules nest as the record's encodings do.
 using Rule = std::function<bool(std::string_view)>;
-
-/// Far beyond any game, and small enough for sums of such numbers to stay exact.
-constexpr std::int64_t hugeNumber = 100'000'000'000'000;
 
 Rule whole(std::int64_t least, std::int64_t most)
 {
@@ -45,12 +43,12 @@ Rule wholeButNotZero(std::int64_t least, std::int64_t most)
 
 Rule anyAmount()
 {
-    return whole(-hugeNumber, hugeNumber);
+    return whole(-largestSum, largestSum);
 }
 
 Rule anyCount()
 {
-    return whole(0, hugeNumber);
+    return whole(0, largestSum);
 }
 
 bool isFlag(std::string_view text)
@@ -217,7 +215,7 @@ bool SavedRecord::isSound() const
     rules[monthReports] = [this](std::string_view text) { return areMonthReports(text, readId(slots[month])); };
     rules[savedMoney] = rules[bestProfit] = anyCount();
     rules[debt] = whole(0, DatabaseBankLendService::count);
-    rules[companyAssetsValue] = whole(-10 * hugeNumber, 10 * hugeNumber);
+    rules[companyAssetsValue] = whole(-10 * largestSum, 10 * largestSum);
     rules[day] = whole(1, GamePlayDataManager::daysPerMonth);
     rules[minute] = whole(0, 59);
     rules[hour] = whole(1, 24);

@@ -59,7 +59,7 @@ void StandGoods::setKindIn(ZBArray& goods, int box, GoodsKind kind)
 
 void StandGoods::setPriceOfGoodsInStand(int box, Gold price)
 {
-    arrayOfGoods.list(box - 1).set(priceColumn, std::max<Gold>(price, 0));
+    arrayOfGoods.list(box - 1).set(priceColumn, std::clamp<Gold>(price, 0, runtime::largestSum));
 }
 
 int StandGoods::getTotalNumberOfAllGoodsStock() const
