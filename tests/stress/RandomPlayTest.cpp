@@ -1,0 +1,66 @@
+#include "RandomPlayer.h"
+#include "SavedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace play {
+
+namespace {
+
+std::uint64_t setting(const char* variable, std::uint64_t otherwise)
+{
+    const char* value = std::getenv(variable);
+    return value ? std::stoull(value) : otherwise;
+}
+
+std::vector<std::string> startingPoints()
+{
+    // Rich enough for anything that the town offers, and about to see the month change.
+    const SavedGame early{
+        .money = 90000, .day = 14, .furthestUpdate = 1, .stands = {{}, {.enviro = 2, .value = 12000, .head = 2}}};
+    // Saved in the small hours, on the eve of an update, in debt and with little to spare.
+    const SavedGame poor{.money = 900,
+                         .debt = 1,
+                         .month = 3,
+                         .day = 15,
+                         .hour = 2,
+                         .dayHasBeenAdded = true,
+                         .furthestUpdate = 3,
+                         .stands = {{}}};
+    return {early.savedString(), SavedGame::lateGame().savedString(), "", poor.savedString()};
+}
+
+/// PARVISTOK_ACTIONS and PARVISTOK_SEED ask for a longer run, or another.
+TEST(RandomPlay, BreaksNoRule)
+{
+    const std::uint64_t actions = setting("PARVISTOK_ACTIONS", 4000);
+    const std::uint64_t seed = setting("PARVISTOK_SEED", 1);
+    constexpr std::uint64_t actionsPerStart = 1000;
+    const std::vector<std::string> starts = startingPoints();
+
+    RandomPlayer player(seed);
+    std::uint64_t done = 0;
+    try {
+        for (; done < actions; ++done) {
+            if (done % actionsPerStart == 0)
+                player.startOver(starts[done / actionsPerStart % starts.size()]);
+            player.act();
+        }
+        player.startOver("");
+    } catch (const std::exception& fault) {
+        FAIL() << fault.what() << "\nwith seed " << seed << ", at action " << done << ", after:\n"
+               << player.lastActions();
+    }
+
+    for (const auto& [what, count] : player.counts())
+        std::cout << count << '\t' << what << '\n';
+    // Play that stays in the menus proves nothing.
+    for (const char* deed : {"days traded", "stands bought", "upgrades bought", "sprints begun"})
+        EXPECT_TRUE(player.counts().contains(deed)) << deed;
+}
+
+} // namespace
+
+} // namespace play
