@@ -91,7 +91,6 @@ void Main::attachMainMenu()
 
 GamePlayManager& Main::enterPlay()
 {
-    SoundManager::getInstance().play_BGM_WorldMap();
     arrayOfMainMenus.removeAll();
     GamePlayManager& play = arrayOfGamePlayManagers.reuse(*container1);
     play.show();
@@ -112,7 +111,9 @@ void Main::continueGame()
     auto& globals = GlobalVariableManager::getInstance();
     if (!arrayOfGamePlayManagers.empty() && !globals.isSprintMode()) {
         // The game behind the menu is at least as far on as its save.
-        enterPlay().resumeTimer();
+        GamePlayManager& play = enterPlay();
+        play.resumeTimer();
+        play.getGamePlayEnviroPanel().playMusicOfDayPhase();
         return;
     }
 

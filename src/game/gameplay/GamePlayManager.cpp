@@ -78,10 +78,7 @@ void GamePlayManager::beginGame()
 void GamePlayManager::showTownMap()
 {
     panel.hide();
-    arrayOfTownMaps.reuse(*this).show();
-    // The tutorial may be waiting for a place to be chosen here.
-    if (PopUp_Tutorial* tutorial = arrayOfPopUp_Tutorials.get())
-        bringToFront(*tutorial);
+    arrayOfTownMaps.reuse(mapLayer).show();
 }
 
 void GamePlayManager::onGotoOtherScene(int idPlace)

@@ -83,6 +83,8 @@ private:
     void onTransactionApproved(const MoneyTransaction& transaction);
 
     GamePlayEnviroPanel& panel;
+    /// Under every popup, so that a return to the map never buries a notice or the tutorial.
+    Clip& mapLayer = addNew<Clip>();
     int idEnviroChoosen = 0;
     /// The environment to which the building on view leads back, or 0 for the town map.
     int idBuildingLeadsTo = 0;

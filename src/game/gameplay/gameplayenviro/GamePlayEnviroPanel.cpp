@@ -78,6 +78,7 @@ void GamePlayEnviroPanel::beginGame()
     arrayOfKindsOfItemsSoldToday.clear();
 
     resetDayPhaseState();
+    playMusicOfDayPhase();
     attachAllEnviroPVKs();
     timePanel().child<runtime::TextField>("time_txt").resetText();
     updateDate_txts();

@@ -59,6 +59,8 @@ public:
     /// Shows the time, and closes the shop when it has come.
     void updateClock();
     void prepareNextDay();
+    /// A calm tune for the morning, a busy one for trading, and none at night.
+    void playMusicOfDayPhase() const;
 
     std::string getStandsDataOnString() const;
     std::string getEnviroSellingDataOnString() const;

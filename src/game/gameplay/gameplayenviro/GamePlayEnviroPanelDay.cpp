@@ -42,6 +42,17 @@ void GamePlayEnviroPanel::setIdDayPhase(DayPhase phase)
         setChildVisible(clip, phase == ID_DAY_PHASE_OPEN);
 }
 
+void GamePlayEnviroPanel::playMusicOfDayPhase() const
+{
+    auto& sound = SoundManager::getInstance();
+    if (getIdDayPhase() == ID_DAY_PHASE_CLOSED)
+        sound.stopAllSounds();
+    else if (isShopOpen())
+        sound.play_BGM_GamePlay();
+    else
+        sound.play_BGM_WorldMap();
+}
+
 void GamePlayEnviroPanel::applyToEnviros(void (EnviroPVK::*dayHook)(), DayAppearance appearance) const
 {
     GamePlayManager::getInstance().idCurrentDayAppearance = appearance;
@@ -61,7 +72,7 @@ void GamePlayEnviroPanel::prepareNextDay()
     applyToEnviros(&EnviroPVK::readyToStartDay, ID_DAY_APPEARANCE_MORNING);
     for (const auto& window : arrayOfPopUp_StandManagements)
         window->showAllChangableValueChangerButtons();
-    SoundManager::getInstance().play_BGM_WorldMap();
+    playMusicOfDayPhase();
 }
 
 void GamePlayEnviroPanel::onTodayProposalApproved()
@@ -77,7 +88,7 @@ void GamePlayEnviroPanel::startToday()
     applyToEnviros(&EnviroPVK::startDay, ID_DAY_APPEARANCE_DAYTIME);
     for (const auto& window : arrayOfPopUp_StandManagements)
         window->hideAllChangableValueChangerButtons();
-    SoundManager::getInstance().play_BGM_GamePlay();
+    playMusicOfDayPhase();
     raise(EVENT_A_DAY_START);
 }
 
@@ -103,7 +114,7 @@ void GamePlayEnviroPanel::endToday()
         quests.updateStatus(DatabaseQuest::ID_QUEST_HAVE_5000_COMPANY_ASSET_VALUE,
                             GamePlayDataManager::getCompanyAssetsValue());
         quests.updateStatus(DatabaseQuest::ID_QUEST_HAVE_200000_GOLD_BALANCE_OF_THE_COMPANY, runState().getUserMoney());
-        SoundManager::getInstance().stopAllSounds();
+        playMusicOfDayPhase();
     });
 }
 
