@@ -59,6 +59,9 @@ protected:
         listen(*this, {type.name}, unpack, phase);
     }
 
+    /// The same, on its way down, before anything within has heard it.
+    void onCapture(auto type, auto handler) { on(type, std::move(handler), Phase::capture); }
+
     template <class... Values>
     void send(ZBEventType<Values...> type, std::type_identity_t<Values>... values)
     {

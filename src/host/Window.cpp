@@ -2,6 +2,7 @@
 
 #include "game/GlobalVariableManager.h"
 
+#include <array>
 #include <utility>
 
 namespace host {
@@ -16,6 +17,13 @@ namespace {
 constexpr Time longestStep = 250ms;
 constexpr Time longestSleep = 200ms;
 
+/// OpenGL would then be imitated in software, which starts far more slowly than SDL's own drawing and is larger.
+bool lacksGraphicsCard(std::string_view driver)
+{
+    const auto isThere = [](const char* device) { return std::filesystem::exists(device); };
+    return driver == "x11" && std::ranges::none_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, isThere);
+}
+
 SDL_Window* openWindow(const Subsystem& video, const runtime::Library& library)
 {
     // Left to itself SDL falls back on drivers that show nothing.
@@ -23,6 +31,10 @@ SDL_Window* openWindow(const Subsystem& video, const runtime::Library& library)
     if (driver.empty() || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")))
         throw std::runtime_error("there is no display to open a window on");
 
+    if (lacksGraphicsCard(driver)) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

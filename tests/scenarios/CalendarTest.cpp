@@ -55,6 +55,19 @@ TEST_F(Calendar, HourTakesThreeSecondsAndNoonIsPMAndMidnightAM)
     }
 }
 
+TEST_F(Calendar, NoticeThatComesWhileLeavingABuildingStaysInFrontOfTheMap)
+{
+    continueAt(Shopkeeper::hill, gameOn(2, 4, 2));
+    tradeIntoTheEvening();
+    player.waitForClock("10:30 PM");
+    player.goTo(Shopkeeper::hallOfFame); // an hour of the game's time
+    player.wait(1);
+    player.tap("exitDoor_btn");
+    player.wait(3);
+    ASSERT_TRUE(player.sees("TownMap"));
+    EXPECT_TRUE(player.canTap("PopUp_UpdatesAndNotifications/ok_btn"));
+}
+
 TEST_F(Calendar, FastSpeedHalvesTheHourAndStaysForTheNextDay)
 {
     continueAt(Shopkeeper::hill, gameOn(1, 1));

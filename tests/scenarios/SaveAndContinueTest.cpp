@@ -164,6 +164,7 @@ TEST_F(SaveAndContinue, GameBehindTheMenuResumesItsEveningWithoutSkippingADay)
     player.goToMainMenu();
     player.wait(60);
     player.continueGame();
+    EXPECT_EQ(player.ears.music, "");
     player.goTo(Shopkeeper::hill);
     EXPECT_EQ(player.text("day_txt"), "DAY 1");
     player.skipNight();

@@ -32,15 +32,13 @@ void GamePlayManager::init()
     listenToDay();
     listenToMoney();
 
-    on(
-        TownMap::EVENT_GOTO_OTHER_SCENE, [this](int idPlace) { onGotoOtherScene(idPlace); }, Phase::capture);
-    const auto leaveForTownMap = [this] {
+    onCapture(TownMap::EVENT_GOTO_OTHER_SCENE, [this](int idPlace) { onGotoOtherScene(idPlace); });
+    onCapture(GamePlayEnviroPanel::EVENT_GO_TO_TOWN_MAP, [this] {
         SaveLoadManager::getInstance().saveGame();
         showTownMap();
-    };
-    on(GamePlayEnviroPanel::EVENT_GO_TO_TOWN_MAP, leaveForTownMap, Phase::capture);
-    const auto leaveForOffice = [this] { attachPVKCompanyOffice(runState().getIdEnviroChosenNow()); };
-    on(GamePlayEnviroPanel::EVENT_GO_TO_COMPANY_OFFICE, leaveForOffice, Phase::capture);
+    });
+    onCapture(GamePlayEnviroPanel::EVENT_GO_TO_COMPANY_OFFICE,
+              [this] { attachPVKCompanyOffice(runState().getIdEnviroChosenNow()); });
     on(GamePlayEnviroPanel::EVENT_ASSISTANT_BUTTON_CLICKED, [this] { attachPopUp_QuestManager(); });
     on(GamePlayEnviroPanel::EVENT_SPRINT_MODE_END,
        [this] { arrayOfPopUp_SprintModeEnds.reuseInFront().reinitSprintModeEnd(); });

@@ -14,10 +14,8 @@ namespace game {
 
 void GamePlayManager::listenToDay()
 {
-    on(
-        GamePlayEnviroPanel::EVENT_A_DAY_START, [this] { startDay(); }, Phase::capture);
-    on(
-        GamePlayEnviroPanel::EVENT_A_DAY_END, [] { SaveLoadManager::getInstance().saveGame(); }, Phase::capture);
+    onCapture(GamePlayEnviroPanel::EVENT_A_DAY_START, [this] { startDay(); });
+    onCapture(GamePlayEnviroPanel::EVENT_A_DAY_END, [] { SaveLoadManager::getInstance().saveGame(); });
     on(GamePlayEnviroPanel::EVENT_GAME_SPEED_CHANGED, [this] {
         if (mainTimer)
             mainTimer->setInterval(tickInterval());

@@ -13,10 +13,10 @@ namespace game {
 
 void GamePlayManager::listenToMoney()
 {
-    on(EVENT_DO_MONEY_TRANSACTION, std::bind_front(&GamePlayManager::onDoMoneyTransaction, this), Phase::capture);
+    onCapture(EVENT_DO_MONEY_TRANSACTION, std::bind_front(&GamePlayManager::onDoMoneyTransaction, this));
     on(StandBodyManager::EVENT_SELL_STAND, std::bind_front(&GamePlayManager::onSellStandRequest, this));
-    on(PopUp_MoneyTransactionConfirmation::EVENT_TRANSACTION_APPROVED,
-       std::bind_front(&GamePlayManager::onTransactionApproved, this), Phase::capture);
+    onCapture(PopUp_MoneyTransactionConfirmation::EVENT_TRANSACTION_APPROVED,
+              std::bind_front(&GamePlayManager::onTransactionApproved, this));
 }
 
 void GamePlayManager::onDoMoneyTransaction(const MoneyTransaction& transaction)
