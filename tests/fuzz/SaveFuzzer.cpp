@@ -2,7 +2,7 @@
 // mutations reach into the nested encodings, and what it finds can be read.
 //
 //     cmake --preset fuzz && cmake --build --preset fuzz
-//     build/fuzz/save_fuzzer -max_total_time=600 -max_len=30000 -len_control=0
+//     build/fuzz/save_fuzzer -max_total_time=600 -max_len=30000 -len_control=0 -jobs=2
 
 #include "Damage.h"
 #include "SavedGame.h"
@@ -31,12 +31,14 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     using play::SavedGame;
     static const std::array starts{play::unfold(SavedGame{.stands = {{}}}.savedString()),
                                    play::unfold(SavedGame::lateGame(2).savedString())};
-    constexpr std::size_t shortestRecord = 1000;
-
     runtime::Random random(seed);
-    if (random.below(3) == 0)
+
+    // More damage seldom heals a record, so most lines of descent stay among the sound ones.
+    std::string unfolded = textOf(data, size);
+    if (unfolded.empty() || (random.below(8) > 0 && !isSound(play::fold(unfolded))))
+        unfolded = starts[seed % starts.size()];
+    else if (random.below(3) == 0)
         return LLVMFuzzerMutate(data, size, maxSize);
-    std::string unfolded = size < shortestRecord ? starts[seed % starts.size()] : textOf(data, size);
     play::mutate(unfolded, random);
     unfolded.resize(std::min(unfolded.size(), maxSize));
     std::ranges::copy(unfolded, data);
