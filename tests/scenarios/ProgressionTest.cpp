@@ -1,6 +1,6 @@
 #include "Scenario.h"
 
-#include <ranges>
+#include <span>
 
 namespace play {
 namespace {
@@ -40,7 +40,9 @@ SavedGame sellingItems(Figure count)
 SavedGame makingProfit(Figure profit)
 {
     // A round is four beefs that earn 100 each and two lobsters that earn 210. Four odd lobsters make up the rest.
-    constexpr Figure salaries = 3000, round = 820, lobsterCost = 90;
+    constexpr Figure salaries = 3000;
+    constexpr Figure round = 820;
+    constexpr Figure lobsterCost = 90;
     const auto rounds = static_cast<int>((profit + salaries) / round);
     const Figure rest = (profit + salaries) % round;
     SavedGame game = withStands(10);
@@ -48,7 +50,8 @@ SavedGame makingProfit(Figure profit)
         boxesAt(game, hill, slot).front() = boxesAt(game, market, slot).front() = {6, 4, 120, rounds};
         boxesAt(game, ship, slot).front() = {1, 4, 300, rounds};
     }
-    for (Figure part = 0; Box & box : boxesAt(game, ship) | std::views::drop(1))
+    Figure part = 0;
+    for (Box& box : std::span(boxesAt(game, ship)).subspan(1))
         box = {1, 4, lobsterCost + (rest + part++) / 4, 1};
     return game;
 }
@@ -162,9 +165,9 @@ TEST_F(Quests, CompleteAtTheirFigureAndNotJustUnder)
         {4, "Have 3 stands", withStands, 3},
         {10, "Have 6 stands", withStands, 6},
         {12, "Have 10 stands", withStands, 10},
-        {4, "Sell 6 kinds", sellingKinds<hill, 2>, 6},
-        {8, "Sell all kinds of beverages", sellingKinds<beach, 3>, 4},
-        {11, "Sell all kinds of luxury", sellingKinds<ship, 1>, 4},
+        {4, "Sell 6 kinds", sellingKinds<Shopkeeper::hill, 2>, 6},
+        {8, "Sell all kinds of beverages", sellingKinds<Shopkeeper::beach, 3>, 4},
+        {11, "Sell all kinds of luxury", sellingKinds<Shopkeeper::ship, 1>, 4},
         {9, "Have 5,000 Company Assets", withAssets, 5000},
         {12, "Have 300,000 gold", withMoney, 300000},
     };
@@ -289,8 +292,8 @@ TEST_F(Achievements, UnlockAtTheirFigureAndNotJustUnder)
         {1, sellingItems, 1},
         {2, withStands, 3},
         {3, onDay, 8},
-        {4, sellingKinds<market, 8>, 2},
-        {5, sellingKinds<hill, 2>, 4},
+        {4, sellingKinds<Shopkeeper::market, 8>, 2},
+        {5, sellingKinds<Shopkeeper::hill, 2>, 4},
         {6, sellingItems, 20},
         {7, makingProfit, 200},
         {13, withTotalProfit, 50000},

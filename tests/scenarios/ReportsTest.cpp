@@ -43,7 +43,7 @@ protected:
     {
         std::vector<std::string> found;
         for (const std::string& field : fields)
-            found.push_back(player.text(within + '/' + field + "_txt"));
+            found.push_back(player.text(std::string(within).append("/").append(field).append("_txt")));
         return found;
     }
 

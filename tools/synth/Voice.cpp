@@ -35,7 +35,7 @@ constexpr std::array poses{
 
 Pose poseAt(double time)
 {
-    const auto next = std::ranges::upper_bound(poses.begin() + 1, poses.end() - 1, time, {}, &Pose::time);
+    const Pose* next = std::ranges::upper_bound(&poses.front() + 1, &poses.back(), time, {}, &Pose::time);
     const Pose& from = *(next - 1);
     const double progress = (time - from.time) / (next->time - from.time);
     const auto blend = [&](double Pose::*field) { return std::lerp(from.*field, (*next).*field, progress); };

@@ -1,7 +1,6 @@
 #include "game/gameplay/gameplaycity/bank/PopUp_BankService.h"
 
 #include "game/StringOperation.h"
-#include "game/database/DatabaseBank.h"
 #include "game/gameplay/GamePlayDataManager.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/Officer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/database/DatabaseBank.h"
 #include "game/gameplay/gameplaycity/CounterWindow.h"
 
 namespace game {
@@ -38,7 +39,7 @@ private:
     void onProcessComplete();
 
     /// The service last chosen, or the greeting or the thanks: it is the id of the clerk's message.
-    int idBankServiceChosenNow = noService;
+    int idBankServiceChosenNow = DatabaseBankService::ID_MESSAGE_WELCOME;
     bool isServiceBtn_mcsOnInitialPlace = true;
 };
 
