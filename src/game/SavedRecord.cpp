@@ -28,11 +28,12 @@ using StringOperation::readWholeNumber;
 /// Says whether a text is sound. Rules nest as the record's encodings do.
 using Rule = std::function<bool(std::string_view)>;
 
+/// Spelt as the game spells it, so that texts which differ are numbers which differ.
 Rule whole(std::int64_t least, std::int64_t most)
 {
     return [=](std::string_view text) {
         const auto number = runtime::parseNumber<std::int64_t>(text);
-        return number && *number >= least && *number <= most;
+        return number && *number >= least && *number <= most && text == std::to_string(*number);
     };
 }
 

@@ -62,6 +62,7 @@ std::vector<Case> damagedSaves()
         {"quest level 13", with(questLevel, "13")},
         {"a quest that does not exist", with(delayedQuests, "0:0:1_3:ST")},
         {"a head that does not exist", edited(sellerHeads, ":18:", ":19:")},
+        {"one head twice, spelt in two ways", edited(sellerHeads, ":18:", ":017:")},
         {"a list of the wrong kind", edited(achievementsUnlocked, "MD", "ST")},
         {"a list out of order", edited(envirosOpened, "1:0:1", "2:0:1")},
         {"a day without its expenses", edited(incomeAndExpenses, ",1:0:9000:MD", "")},
