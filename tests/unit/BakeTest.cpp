@@ -49,6 +49,19 @@ TEST_F(Bake, DrawsOnlyWhatChangedOrWentMissing)
     EXPECT_THAT(bake().output, HasSubstr("drew 1 "));
 }
 
+TEST_F(Bake, AnEmptyFrameTakesNoRoom)
+{
+    draw("Lamp", "<rect data-frame='1' width='10' height='10'/><g data-frame='2'/>");
+    ASSERT_EQ(bake().status, 0);
+    const runtime::Library library(sandbox.folder / "assets");
+    const runtime::Runtime runtime(library, 1);
+    auto& lamp = runtime.stage->addNew<runtime::Clip>("Lamp");
+
+    lamp.gotoFrame(2);
+    EXPECT_EQ(lamp.currentFrame(), 2);
+    EXPECT_TRUE(lamp.stageBounds().empty());
+}
+
 TEST_F(Bake, PictureTakesThePointerByItsShapeEitherWayRound)
 {
     draw("Wedge", "<path d='M0 0H100L0 100Z'/>");

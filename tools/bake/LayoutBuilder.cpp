@@ -205,6 +205,8 @@ void LayoutBuilder::add(const Element& element, const Context& context, Contents
     const std::uint64_t frames = context.frames & framesOf(element);
     if (element.has("data-frame"))
         contents.framesNamed |= frames;
+    if (element.tag == "g" && element.children.empty() && !isObject(element))
+        return; // it only names a frame on which nothing is drawn
     if (element.has("data-piece"))
         endRun(contents);
 
