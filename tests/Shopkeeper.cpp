@@ -162,8 +162,8 @@ void Shopkeeper::openStand(int slot)
     if (sees("PopUp_StandManagement"))
         tap("PopUp_StandManagement/close_btn");
     // It stands where the slot's marker, now hidden, used to be.
-    const auto& floor = *dynamic_cast<const runtime::Clip&>(get("EnviroPVK")).children().front();
-    const double spot = dynamic_cast<const runtime::Clip&>(floor).child(numbered("attacherStan", slot, "_mc")).x();
+    const auto& floor = dynamic_cast<const runtime::Clip&>(get("enviro_mc"));
+    const double spot = floor.child(numbered("attacherStan", slot, "_mc")).x();
     tap(get("EnviroPVK/Stand[0]").x() == spot ? "EnviroPVK/Stand[0]" : "EnviroPVK/Stand[1]");
 }
 

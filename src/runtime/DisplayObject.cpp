@@ -78,6 +78,7 @@ void DisplayObject::placeAs(const Artwork& artwork)
 {
     const Placement& at = artwork.placement;
     origin = &artwork;
+    instanceName = artwork.name;
     properties = {at.x, at.y, at.scaleX, at.scaleY, at.rotation, artwork.alpha};
     takesPointer = takesPointer && artwork.takesPointer;
 }

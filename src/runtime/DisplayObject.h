@@ -37,8 +37,10 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject() = default;
 
-    /// The instance name from the artwork; empty for what the code made.
-    std::string_view name() const { return origin ? std::string_view(origin->name) : std::string_view(); }
+    /// From the artwork; what the code makes has none unless it is given one.
+    std::string_view name() const { return instanceName; }
+    /// The text is not copied.
+    void setName(std::string_view literal) { instanceName = literal; }
     Clip* parent() const { return container; }
     bool isOnStage() const { return onStage; }
     /// Whether `other` is this object or lies within it.
@@ -138,6 +140,7 @@ private:
 
     Clip* container = nullptr;
     const Artwork* origin = nullptr;
+    std::string_view instanceName;
     /// Where each property is, or will be when its tween ends.
     std::array<double, 6> properties{0, 0, 1, 1, 0, 1};
     std::vector<Track> tracks;

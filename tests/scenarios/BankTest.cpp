@@ -63,7 +63,7 @@ protected:
         return {saved(Slot::money), saved(Slot::savedMoney), saved(Slot::debt)};
     }
 
-    std::string message() const { return player.text("PopUp_BankService/message_txt[0]"); }
+    std::string message() const { return player.text("PopUp_BankService/message_txt"); }
 };
 
 TEST_F(Bank, ClerkGreetsAndThenRemembersTheLastServiceChosen)

@@ -9,6 +9,7 @@ NPCPVK::NPCPVK(Point start, int idTypeCustomer, int arrival)
     : npc_mc(addNew<Clip>(numbered("gameplay.npcpvks.NPCPVK", idTypeCustomer))), idArrival(arrival)
 {
     constexpr Point feet{69.9, 124.75};
+    npc_mc.setName("npc_mc");
     npc_mc.setPosition({-feet.x, -feet.y});
     setPosition(start);
     // A crowd must not keep the player from the stand behind it.

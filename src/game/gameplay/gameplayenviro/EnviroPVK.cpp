@@ -36,6 +36,7 @@ EnviroPVK::EnviroPVK(int id)
     : idEnviro(id), enviro_mc(addNew<Clip>(numbered("gameplay.gameplayenviro.enviropvks.EnviroPVK", id))),
       customerContainer(enviro_mc.child("customerContainer_mc"))
 {
+    enviro_mc.setName("enviro_mc");
 }
 
 void EnviroPVK::init()

@@ -61,7 +61,7 @@ void PopUp_ChangeGoodsToSell::select(GoodsKind kind)
     clickedGoods = kind;
     const auto found = std::ranges::find(arrayOfGoodss, kind, &Goods::getKindOfGoods);
     const Goods& cell = found == arrayOfGoodss.end() ? *arrayOfGoodss.get() : **found;
-    child("glower_mc").setPosition(cell.parent()->toParent() * cell.position());
+    child("highlight_mc").child("glower_mc").setPosition(cell.position());
     child<Goods>("goodsBigPhoto_mc").updateGoods(kind);
     setText("goodsName_txt", DatabaseGoods::getGoodsName(kind));
     setText("goodsPrice_txt", StringOperation::getSplitNumberStringBy3(DatabaseGoods::getWholesalePrice(kind)));
