@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(Upgrades, EachIsPaidForAtTheEndOfItsWaitAndSavedWithItsQuests)
+TEST_F(Upgrades, EachIsPaidForWhenApprovedAndSavedWithItsQuestsAtTheEndOfItsWait)
 {
     std::int64_t money = 50000;
     enterOffice(SavedGame::quietTown(money));
@@ -92,6 +92,7 @@ TEST_F(Upgrades, EachIsPaidForAtTheEndOfItsWaitAndSavedWithItsQuests)
         EXPECT_EQ(player.get(numbered("upgradeItem", slot, "_mc")).currentFrame(), (department - 1) * 10 + slot);
         EXPECT_EQ(player.number(inSlot(slot, "price_txt")), price);
         player.orderUpgrade(slot);
+        EXPECT_EQ(player.number("PopUp_AssistantUpgrade/userMoney_txt"), money - price);
         player.wait(2.99);
         EXPECT_EQ(saved(Slot::money), std::to_string(money));
         const std::string questsBefore = saved(Slot::delayedQuests);
@@ -169,6 +170,32 @@ TEST_F(Upgrades, PurchaseThatEndangersTheNextDayIsAskedAboutTwice)
     player.wait(3);
     EXPECT_EQ(offer(1), bought);
     EXPECT_EQ(player.money(), 0);
+}
+
+TEST_F(Upgrades, MoneyPaidForAWaitingPurchaseCannotBeSpentAgain)
+{
+    SavedGame game = SavedGame::quietTown(2000);
+    game.stands.clear();
+    game.day = 9;
+    enterOffice(game);
+    player.openDepartment(permits);
+    player.orderUpgrade(1);
+    EXPECT_FALSE(player.sees("PopUp_DefisitConfirmation"));
+    player.leaveBuilding();
+
+    player.press("attacherStan1_mc");
+    player.press("PopUp_ChooseAttachStand/ok_btn");
+    EXPECT_THAT(player.text("PopUp_MoneyTransactionConfirmation/message_txt"),
+                HasSubstr("YOUR BALANCE IS INSUFFICIENT"));
+    EXPECT_FALSE(player.sees("PopUp_MoneyTransactionConfirmation/yes_btn"));
+    player.press("PopUp_MoneyTransactionConfirmation/ok_btn");
+    player.wait(3);
+    EXPECT_EQ(player.money(), 0);
+    EXPECT_FALSE(player.sees("EnviroPVK/Stand"));
+    EXPECT_EQ(saved(Slot::money), "0");
+    SavedGame expected;
+    expected.upgrades[permits - 1][0] = 1;
+    EXPECT_EQ(saved(Slot::upgradesBought), expected.slots()[Slot::upgradesBought]);
 }
 
 TEST_F(Upgrades, NoSecondPurchaseStartsWhileOneWaits)

@@ -1,5 +1,6 @@
 #include "game/gameplay/gameplaycity/CounterWindow.h"
 
+#include "game/gameplay/GamePlayDataManager.h"
 #include "game/gameplay/GamePlayManager.h"
 
 namespace game {
@@ -19,8 +20,11 @@ void CounterWindow::attachPopUp_BankTransactionConfirmation(const Callback& onAp
 
 void CounterWindow::checkTheNextDay(Gold cost, Callback proceed)
 {
-    auto& question = *arrayOfPopUp_BankTransactionConfirmations.get();
-    GamePlayManager::getInstance().checkTheSuffienceOfTheNextDay(cost, question.whileOnStage(std::move(proceed)));
+    const auto stillPossible = [this, cost, run = std::move(proceed)] {
+        if (!isWaiting() && runState().getUserMoney() >= cost)
+            run();
+    };
+    GamePlayManager::getInstance().checkTheSuffienceOfTheNextDay(cost, whileOnStage(stillPossible));
 }
 
 void CounterWindow::attachLoaderPleaseWaitProcess(Callback onComplete)

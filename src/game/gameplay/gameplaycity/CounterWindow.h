@@ -22,8 +22,9 @@ protected:
     bool isWaiting() const { return process && process->isWaiting(); }
 
     void attachPopUp_BankTransactionConfirmation(const Callback& onApproved, const Callback& onCanceled);
-    /// Runs `proceed` if the next day can be paid for after `cost`, or the player says to go on regardless, unless
-    /// the question has been withdrawn by then.
+    /// Runs `proceed` if the next day can be paid for after `cost`, or the player says to go on regardless. Once
+    /// given, that answer stands whatever re-opened the window meanwhile, as long as no wait has begun at this
+    /// counter and the money still covers `cost`.
     void checkTheNextDay(Gold cost, Callback proceed);
     /// Takes the question away. `onComplete` must not need the window, which may be gone by then.
     void attachLoaderPleaseWaitProcess(Callback onComplete);

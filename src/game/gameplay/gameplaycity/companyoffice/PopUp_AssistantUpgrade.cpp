@@ -46,15 +46,14 @@ BuyFrame stateOf(Upgrade upgrade)
     return runState().getUserMoney() >= DatabaseUpgrades::getPrice(upgrade) ? forSale : tooExpensive;
 }
 
+/// The wait after the payment: the item is the player's only when it ends.
 void completePurchase(Upgrade upgrade)
 {
-    runState().addUserMoney(-DatabaseUpgrades::getPrice(upgrade));
     runState().setIsUpgradeItemBought(upgrade);
     QuestManager::getInstance().updateStatus(ID_QUEST_UPGRADE_AN_ITEM_ON_THE_COMPANY_OFFICE);
     for (const UpgradeQuest& row : upgradeQuests)
         if (row.upgrade == upgrade)
             QuestManager::getInstance().updateStatus(row.quest);
-    GamePlayEnviroPanel::getInstance().updateUserMoney_txt();
     SaveLoadManager::getInstance().saveGame();
 }
 
@@ -105,9 +104,14 @@ void PopUp_AssistantUpgrade::showWares(bool areShown) const
     setChildVisible("userMoney_mc", areShown);
 }
 
-void PopUp_AssistantUpgrade::updateAppearance()
+void PopUp_AssistantUpgrade::updateUserMoney_txt() const
 {
     child("userMoney_mc").setText("userMoney_txt", getSplitNumberStringBy3(runState().getUserMoney()));
+}
+
+void PopUp_AssistantUpgrade::updateAppearance()
+{
+    updateUserMoney_txt();
     itemGroup().setVisible(true);
     for (int item = 1; item <= slotCount; ++item) {
         itemSlot(item).gotoFrame((idCategory - 1) * slotFramesPerDepartment + item);
@@ -139,14 +143,22 @@ void PopUp_AssistantUpgrade::onClickBuy(Upgrade upgrade)
 {
     const auto onApproved = [this, upgrade] {
         SoundManager::getInstance().play_sFX_Drip();
-        checkTheNextDay(DatabaseUpgrades::getPrice(upgrade),
-                        [this, upgrade] { attachLoaderPleaseWaitProcess([upgrade] { completePurchase(upgrade); }); });
+        checkTheNextDay(DatabaseUpgrades::getPrice(upgrade), [this, upgrade] { payFor(upgrade); });
     };
     itemGroup().setVisible(false);
     attachPopUp_BankTransactionConfirmation(onApproved, [this] {
         SoundManager::getInstance().play_sFX_Drip();
         itemGroup().setVisible(true);
     });
+}
+
+// Paid at once, so that every check made during the wait sees the money that is left.
+void PopUp_AssistantUpgrade::payFor(Upgrade upgrade)
+{
+    runState().addUserMoney(-DatabaseUpgrades::getPrice(upgrade));
+    updateUserMoney_txt();
+    GamePlayEnviroPanel::getInstance().updateUserMoney_txt();
+    attachLoaderPleaseWaitProcess([upgrade] { completePurchase(upgrade); });
 }
 
 } // namespace game

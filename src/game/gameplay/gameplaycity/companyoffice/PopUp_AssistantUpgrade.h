@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The upgrades of one department. An item is paid for when its wait ends.
+/// The upgrades of one department. An item is paid for when the purchase is approved, and
+/// is the player's when the wait after it ends.
 class PopUp_AssistantUpgrade : public CounterWindow {
 public:
     PopUp_AssistantUpgrade();
@@ -17,9 +18,11 @@ private:
     Clip& itemGroup() const { return child("upgradeGroup_mc"); }
     Clip& itemSlot(int item) const { return itemGroup().child(numbered("upgradeItem", item, "_mc")); }
     void showWares(bool areShown) const;
+    void updateUserMoney_txt() const;
     void updateAppearance();
     void showItem(Upgrade upgrade);
     void onClickBuy(Upgrade upgrade);
+    void payFor(Upgrade upgrade);
 
     int idCategory = 1;
 };
