@@ -263,6 +263,32 @@ TEST_F(Bank, RefusedWarningLeavesTheQuestionOpen)
     EXPECT_THAT(accountAfterLeaving(), ElementsAre("40", "0", "0"));
 }
 
+TEST_F(Bank, RepaymentLetThroughTheWarningStandsWhenTheVisitorArrivesMeanwhile)
+{
+    constexpr std::int64_t left = costOfADay - 1;
+    SavedGame game = SavedGame::quietTown(50000 + left);
+    game.debt = 3;
+    game.stands[0].value = 100000;
+    continueFrom(game);
+    player.tap(numbered("enviro", Shopkeeper::bank, "_btn"));
+    player.tap("bankOfficer_btn");
+    player.wait(0.5);
+    player.press(repay);
+    player.tap("bankLendService_mc");
+    player.press(yes);
+    ASSERT_TRUE(player.sees("PopUp_DefisitConfirmation"));
+    player.wait(3);
+    EXPECT_EQ(message(), "Welcome, wanna pay your debt...?") << "the visitor has reached the desk";
+
+    player.press("PopUp_DefisitConfirmation/yes_btn");
+    EXPECT_TRUE(player.sees(pleaseWait));
+    player.wait(3);
+    EXPECT_EQ(message(), thanks);
+    EXPECT_EQ(player.money(), left);
+    EXPECT_TRUE(player.canTap(borrow));
+    EXPECT_THAT(accountAfterLeaving(), ElementsAre(std::to_string(left), "0", "0"));
+}
+
 TEST_F(Bank, NoServiceCanBeReachedDuringAWaitEvenByReopeningOrComingBack)
 {
     const auto expectNoService = [this] {
