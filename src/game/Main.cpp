@@ -161,6 +161,9 @@ void Main::onBackToMainMenuFromSprintModeEnd()
 void Main::onBackRequested()
 {
     GamePlayManager* play = arrayOfGamePlayManagers.get();
+    // The scores are the platform's window, over the game: Back closes them and goes no further.
+    if (Application::getInstance().platform.leaderboard.hideLeaderboard())
+        return;
     if (MainMenu* menu = arrayOfMainMenus.get())
         menu->attachPopUp_QuitConfirmation();
     else if (play && !play->getGamePlayEnviroPanel().isShown() && play->getIdEnviroChoosen() >= 0)

@@ -25,12 +25,15 @@ Leaderboard::Leaderboard() : Clip("services.Leaderboard")
 
 void Leaderboard::init()
 {
-    const auto close = [this](const runtime::Event&) { setVisible(false); };
     child("close_btn").setButtonMode(true);
-    listen(child("close_btn"), runtime::EVENT_CLICK, close);
-    // It makes way for whatever the game answers to these.
-    listen(*parent(), runtime::EVENT_BACK_KEY, close);
-    listen(*parent(), runtime::EVENT_EXITING, close);
+    listen(child("close_btn"), runtime::EVENT_CLICK, [this](const runtime::Event&) { setVisible(false); });
+}
+
+bool Leaderboard::hideLeaderboard()
+{
+    const bool wasShown = isVisible();
+    setVisible(false);
+    return wasShown;
 }
 
 void SystemBrowser::open(const std::string& url)

@@ -22,6 +22,7 @@ public:
     Leaderboard();
 
     void showLeaderboard() override { setVisible(true); }
+    bool hideLeaderboard() override;
 
 private:
     void init() override;

@@ -56,6 +56,8 @@ public:
     virtual ~LeaderboardService() = default;
 
     virtual void showLeaderboard() = 0;
+    /// Closes the scores if they are shown, and says whether they were.
+    virtual bool hideLeaderboard() = 0;
 };
 
 class Browser {

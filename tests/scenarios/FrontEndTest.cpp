@@ -147,18 +147,32 @@ TEST_F(FrontEnd, QuitQuestionReopenedOnItsWayOutStaysAndYesEndsTheGame)
 
 TEST_F(FrontEnd, BackAsksToQuitInFrontOfAnyWindowOfTheMenu)
 {
-    for (const auto& [button, closer] : {std::pair("play_btn", "cancel_btn"),
-                                         {"settings_btn", "quitBtn_btn"},
-                                         {"credit_btn", "ok_btn"},
-                                         {"highScore_btn", ""}}) {
+    for (const auto& [button, closer] :
+         {std::pair("play_btn", "cancel_btn"), {"settings_btn", "quitBtn_btn"}, {"credit_btn", "ok_btn"}}) {
         SCOPED_TRACE(button);
         player.press(button);
         player.back();
         player.wait(1);
         player.press("PopUp_QuitConfirmation/no_btn");
-        if (*closer)
-            player.press(closer);
+        player.press(closer);
     }
+}
+
+TEST_F(FrontEnd, BackAndTheRequestToExitOverHighScoresOnlyCloseThem)
+{
+    for (const auto ask : {&Player::back, &Player::requestExit}) {
+        player.press("highScore_btn");
+        player.sounds();
+        std::invoke(ask, player);
+        player.wait(1);
+        EXPECT_FALSE(player.sees("Leaderboard"));
+        EXPECT_FALSE(player.sees("PopUp_QuitConfirmation"));
+        EXPECT_THAT(player.sounds(), IsEmpty());
+        EXPECT_TRUE(player.canTap("play_btn"));
+    }
+    player.back();
+    player.wait(1);
+    EXPECT_TRUE(player.canTap("PopUp_QuitConfirmation/yes_btn"));
 }
 
 TEST_F(FrontEnd, BackAndTheRequestToExitLeadFromTheMapToTheMenuAndNowhereElse)
