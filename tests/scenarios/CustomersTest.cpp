@@ -1,9 +1,11 @@
 #include "Scenario.h"
+#include "game/gameplay/NPCPVK.h"
 
 namespace play {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 class Customers : public Scenario {
@@ -114,6 +116,22 @@ TEST_F(Customers, NearerOnesAreDrawnOverFartherOnes)
         }
     }
     EXPECT_GT(nearest, 0);
+}
+
+TEST_F(Customers, SaleWhoseCustomerHasGoneBringsNothing)
+{
+    continueAt(Shopkeeper::ship, shipSelling({1, 1, 100, 5}, {1, 2, 100, 5}));
+    player.openShop();
+    const auto money = player.money();
+    secondsUntil([this] { return customersStanding() > 0; });
+    for (const auto& customer : customers())
+        dynamic_cast<game::NPCPVK&>(*customer).setIdPositionStandToBuyGoods(0);
+    player.sounds();
+
+    player.wait(1.6);
+    EXPECT_EQ(player.money(), money);
+    EXPECT_FALSE(player.sees("FlyingCoin"));
+    EXPECT_THAT(player.sounds(), IsEmpty());
 }
 
 TEST_F(Customers, ServiceTakesItsTimeByTrainingAndSpeed)

@@ -106,6 +106,9 @@ void EnviroPVK::onStandCompleteTradingProcess(const Stand& stand, Gold price)
 {
     constexpr double coinHeight = 30;
     const int slot = stand.getIdStandPositionInItsEnviro();
+    // Only a customer at the counter pays.
+    if (!getNPCPVKBuyingAtStandPosition(slot))
+        return;
     const Point counter = Paths::getPositionOfNode(idEnviro, Paths::getIdNodeOfStand(idEnviro, slot));
     releaseCustomerOf(slot);
     arrayOfFlyingCoins.attach(Point{counter.x, counter.y - coinHeight});
