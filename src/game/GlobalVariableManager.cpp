@@ -44,7 +44,7 @@ void advanceToTomorrow(SavedRecord& record)
     }
     ZBArray reports;
     for (int finished = 1; finished < state.getIdMonthNow(); ++finished)
-        reports.push(state.getMonthReportsInBase64(finished));
+        reports.push(state.getMonthReportsInBase64(finished).value());
     reports.push(state.makeMonthReport());
     record.slots[monthReports] = reports.getContentOnString();
     record.slots[incomeAndExpenses] = GamePlayDataManager::makeMonthTable().getContentOnString();

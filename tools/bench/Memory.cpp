@@ -145,7 +145,7 @@ std::int64_t bytesOfRecords(play::MemoryStores& stores)
 {
     std::int64_t bytes = std::ssize(stores.savedString());
     for (int month = 1; month < game::runState().getIdMonthNow(); ++month)
-        bytes += std::ssize(game::runState().getMonthReportsInBase64(month));
+        bytes += std::ssize(game::runState().getMonthReportsInBase64(month).value());
     return bytes;
 }
 

@@ -52,8 +52,13 @@ struct DatabaseGoods {
         {"Plant", 7, 15, 30, {8, 0, 10, 0, 0}},         {"Spinach", 8, 15, 30, {8, 0, 10, 0, 0}},
     }};
 
-    /// The sequence number, 1 to 32.
-    static constexpr int getIdInDatabase(GoodsKind kind) { return (kind.category - 1) * typesPerCategory + kind.type; }
+    /// The sequence number, 1 to 32, or -1 for goods that do not exist.
+    static constexpr int getIdInDatabase(GoodsKind kind)
+    {
+        const bool exists =
+            kind.category >= 1 && kind.category <= categoryCount && kind.type >= 1 && kind.type <= typesPerCategory;
+        return exists ? (kind.category - 1) * typesPerCategory + kind.type : -1;
+    }
     static constexpr GoodsKind getKind(int id)
     {
         return {(id - 1) / typesPerCategory + 1, (id - 1) % typesPerCategory + 1};

@@ -110,7 +110,11 @@ struct DatabaseQuest {
 
     static constexpr int getIdLevel(Id id) { return rowOf(rows, id).level; }
     static constexpr int getIdQuestInLevel(Id id) { return rowOf(rows, id).indexInLevel; }
-    static constexpr int getNumberOfQuestInLevel(int level) { return rowOf(questsPerLevel, level); }
+    /// None in a level that does not exist.
+    static constexpr int getNumberOfQuestInLevel(int level)
+    {
+        return level >= 1 && level <= levelCount ? rowOf(questsPerLevel, level) : 0;
+    }
 
     static constexpr std::string_view getDescription(int level, int indexInLevel)
     {

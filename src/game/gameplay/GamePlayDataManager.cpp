@@ -70,6 +70,13 @@ void GamePlayDataManager::setExpensesDay(int day, Gold amount)
     arrayOfIncomeAndExpenses.list(day - 1).set(expensesColumn, amount);
 }
 
+std::optional<std::string> GamePlayDataManager::getMonthReportsInBase64(int month) const
+{
+    if (month < 1 || month > arrayOfMonthReports.length())
+        return std::nullopt;
+    return arrayOfMonthReports.text(month - 1);
+}
+
 std::string GamePlayDataManager::makeMonthReport() const
 {
     return runtime::Base64::encode(arrayOfIncomeAndExpenses.getContentOnString());

@@ -4,6 +4,8 @@
 #include "game/database/DatabaseUpgrades.h"
 #include "runtime/Singleton.h"
 
+#include <optional>
+
 namespace game {
 
 /// The state of the game being played, apart from its floors, quests and achievements.
@@ -68,7 +70,8 @@ public:
     void setExpensesDay(int day, Gold amount);
     /// The current month's table in the form in which a finished month is kept.
     std::string makeMonthReport() const;
-    const std::string& getMonthReportsInBase64(int month) const { return arrayOfMonthReports.text(month - 1); }
+    /// Nothing for a month that has not been recorded.
+    std::optional<std::string> getMonthReportsInBase64(int month) const;
 
     Gold getAmountOfTheBestProfitEver() const { return now.amountOfTheBestProfitEver.value(); }
     void setAmountOfTheBestProfitEver(Gold amount) { now.amountOfTheBestProfitEver.setValue(amount); }

@@ -40,7 +40,7 @@ void Report_MonthlyIncomeAndExpensesChart::updateAppearance()
 {
     const auto& state = runState();
     const bool isCurrent = idMonth == state.getIdMonthNow();
-    const std::string report = isCurrent ? state.makeMonthReport() : state.getMonthReportsInBase64(idMonth);
+    const std::string report = isCurrent ? state.makeMonthReport() : state.getMonthReportsInBase64(idMonth).value();
     arrayOfIncomeAndExpenses.updateContent(runtime::Base64::decode(report).value());
     updateScale();
     animateAllBars();
