@@ -4,6 +4,8 @@
 #include "game/SaveLoadManager.h"
 #include "game/database/DatabaseBank.h"
 #include "game/gameplay/GamePlayDataManager.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/gameplaycity/LoaderPleaseWaitProcess.h"
 #include "game/gameplay/gameplayenviro/EnviroPVK.h"
 #include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
 #include "game/gameplay/gameplayenviro/Stand.h"
@@ -71,6 +73,7 @@ void Auditor::inspect()
         dayToTrade = today();
         wasOpen = false;
     }
+    require(runState().getUserMoney() >= 0, "the money is never below 0");
     inspectCalendar();
     inspectBooks();
     for (const auto& floor : panel().getEnviroPVKs())
@@ -130,6 +133,9 @@ Auditor::Books Auditor::readBooks()
 void Auditor::inspectBooks()
 {
     constexpr Gold coatOfPaint = 50;
+    // An upgrade is paid for when it is approved and owned when its wait ends, so its books are settled then.
+    if (const auto& office = GamePlayManager::getInstance().officeProcess; office && office->isWaiting())
+        return;
     const Books before = std::exchange(books, readBooks());
     Gold expected = before.capital;
     for (const auto& [place, was] : before.stands) {
