@@ -1,5 +1,6 @@
 #include "host/SdlAudio.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -15,18 +16,10 @@ int mixerVolume(double volume)
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-/// A tune that nobody can hear is not worth decoding.
-void pauseMusicWhileSilent()
-{
-    if (Mix_VolumeMusic(-1) == 0)
-        Mix_PauseMusic();
-    else
-        Mix_ResumeMusic();
-}
-
 } // namespace
 
-SdlAudio::SdlAudio(const std::filesystem::path& assetFolder) : folder(assetFolder / "sounds")
+SdlAudio::SdlAudio(const std::filesystem::path& assetFolder, Clock clock)
+    : folder(assetFolder / "sounds"), now(std::move(clock))
 {
     withoutDriverNoise([this] {
         isOpen = subsystem.isRunning() && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0;
@@ -49,7 +42,8 @@ void SdlAudio::playMusic(std::string_view symbol, double volume)
     if (!isOpen)
         return;
     music.reset(Mix_LoadMUS(fileOf(symbol).c_str()));
-    setMusicVolume(volume);
+    silenced.reset();
+    Mix_VolumeMusic(mixerVolume(volume));
     Mix_PlayMusic(music.get(), -1);
     pauseMusicWhileSilent();
 }
@@ -65,6 +59,31 @@ void SdlAudio::setMusicVolume(double volume)
 void SdlAudio::stopMusic()
 {
     music.reset();
+    silenced.reset();
+}
+
+double SdlAudio::musicPosition() const
+{
+    return music ? std::max(Mix_GetMusicPosition(music.get()), 0.0) : 0;
+}
+
+// A tune that nobody can hear is not worth decoding. It is only held, and when it is heard again it goes on from
+// where it would be had it played on, going round as often as it would have looped.
+void SdlAudio::pauseMusicWhileSilent()
+{
+    if (!music)
+        return;
+    const bool isSilent = Mix_VolumeMusic(-1) == 0;
+    if (isSilent && !silenced) {
+        silenced.emplace(musicPosition(), now());
+        Mix_PauseMusic();
+    } else if (!isSilent && silenced) {
+        const auto [position, since] = *std::exchange(silenced, std::nullopt);
+        const double length = Mix_MusicDuration(music.get());
+        Mix_ResumeMusic();
+        if (length > 0)
+            Mix_SetMusicPosition(std::fmod(position + std::max(now() - since, 0.0), length));
+    }
 }
 
 void SdlAudio::playEffect(std::string_view symbol, double volume)

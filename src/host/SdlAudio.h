@@ -7,14 +7,20 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace host {
 
 /// Without an audio device it is silent.
 class SdlAudio : public runtime::Audio {
 public:
-    explicit SdlAudio(const std::filesystem::path& assetFolder);
+    /// Seconds on a steady clock.
+    using Clock = std::function<double()>;
+
+    explicit SdlAudio(const std::filesystem::path& assetFolder, Clock clock = secondsSinceStart);
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
@@ -24,13 +30,22 @@ public:
     void stopMusic() override;
     void playEffect(std::string_view symbol, double volume) override;
 
+    /// Where the music is, in seconds from the start of the track; 0 without any.
+    double musicPosition() const;
+
 private:
+    static double secondsSinceStart() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
+
+    void pauseMusicWhileSilent();
     std::string fileOf(std::string_view symbol) const { return (folder / symbol).concat(".ogg").string(); }
 
     Subsystem subsystem{SDL_INIT_AUDIO};
     std::filesystem::path folder;
     bool isOpen = false;
+    Clock now;
     Owned<Mix_Music, Mix_FreeMusic> music;
+    /// While the music is silenced: where it stood then, and when that was.
+    std::optional<std::pair<double, double>> silenced;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects;
 };
 
