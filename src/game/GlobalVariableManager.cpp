@@ -3,6 +3,7 @@
 #include "game/SoundManager.h"
 #include "game/StringOperation.h"
 #include "game/gameplay/GamePlayDataManager.h"
+#include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/achievement/AchievementManager.h"
 #include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
 #include "game/gameplay/quest/QuestManager.h"
@@ -80,7 +81,7 @@ SavedRecord GlobalVariableManager::saveGame()
     put(day, state.getIdDayNow());
     put(minute, state.getMinuteInGamePlay());
     put(hour, state.getHourInGamePlay());
-    put(money, state.getUserMoney());
+    put(money, state.getUserMoney() + GamePlayManager::getInstance().getPaymentOfPurchaseUnderWay());
     put(place, state.getIdEnviroChosenNow());
     put(month, state.getIdMonthNow());
     record.slots[stands] = panel.getStandsDataOnString();

@@ -198,6 +198,23 @@ TEST_F(Upgrades, MoneyPaidForAWaitingPurchaseCannotBeSpentAgain)
     EXPECT_EQ(saved(Slot::upgradesBought), expected.slots()[Slot::upgradesBought]);
 }
 
+TEST_F(Upgrades, GameSavedDuringAWaitContinuesAsIfThePurchaseHadNotBeenAskedFor)
+{
+    continueFrom(SavedGame::quietTown(50000));
+    player.goTo(Shopkeeper::office);
+    player.openDepartment(permits);
+    player.orderUpgrade(1);
+    player.leaveBuilding();
+    player.tap(numbered("enviro", Shopkeeper::bank, "_btn"));
+    ASSERT_EQ(saved(Slot::place), "-3") << "the move on the map has saved";
+    EXPECT_EQ(saved(Slot::money), "50000");
+    EXPECT_EQ(saved(Slot::upgradesBought), SavedGame::quietTown(50000).slots()[Slot::upgradesBought]);
+
+    player.wait(3);
+    EXPECT_EQ(saved(Slot::money), "48000");
+    EXPECT_NE(saved(Slot::upgradesBought), SavedGame::quietTown(50000).slots()[Slot::upgradesBought]);
+}
+
 TEST_F(Upgrades, NoSecondPurchaseStartsWhileOneWaits)
 {
     const auto tryToBuy = [this](Department department) {

@@ -58,6 +58,11 @@ public:
     // What the town's counters are working on. It is kept here to outlive its window, but not its game.
     std::shared_ptr<LoaderPleaseWaitProcess> bankProcess;
     std::shared_ptr<LoaderPleaseWaitProcess> officeProcess;
+    /// The price of the upgrade that `officeProcess` completes: paid, but not yet the player's.
+    Gold officePayment = 0;
+    /// Money paid for a purchase that is not yet made. A save taken meanwhile counts it as money, so that a game
+    /// ended during the wait continues as if the purchase had never been asked for.
+    Gold getPaymentOfPurchaseUnderWay() const;
 
 private:
     void init() override;

@@ -4,6 +4,7 @@
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PopUp_DefisitConfirmation.h"
 #include "game/gameplay/PopUp_MoneyTransactionConfirmation.h"
+#include "game/gameplay/gameplaycity/LoaderPleaseWaitProcess.h"
 #include "game/gameplay/gameplayenviro/EnviroPVK.h"
 #include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
 #include "game/gameplay/gameplayenviro/StandBodyManager.h"
@@ -51,6 +52,11 @@ void GamePlayManager::checkTheSuffienceOfTheNextDay(Gold cost, const Callback& o
         arrayOfPopUp_DefisitConfirmations.reuseInFront().reinitDefisitConfirmation(cost, onApproved);
     else
         onApproved();
+}
+
+Gold GamePlayManager::getPaymentOfPurchaseUnderWay() const
+{
+    return officeProcess && officeProcess->isWaiting() ? officePayment : 0;
 }
 
 } // namespace game

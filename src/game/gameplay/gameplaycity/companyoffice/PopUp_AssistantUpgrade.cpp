@@ -155,6 +155,7 @@ void PopUp_AssistantUpgrade::onClickBuy(Upgrade upgrade)
 // Paid at once, so that every check made during the wait sees the money that is left.
 void PopUp_AssistantUpgrade::payFor(Upgrade upgrade)
 {
+    GamePlayManager::getInstance().officePayment = DatabaseUpgrades::getPrice(upgrade);
     runState().addUserMoney(-DatabaseUpgrades::getPrice(upgrade));
     updateUserMoney_txt();
     GamePlayEnviroPanel::getInstance().updateUserMoney_txt();
