@@ -8,11 +8,12 @@
 #include "game/SoundManager.h"
 #include "host/SdlAudio.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace {
