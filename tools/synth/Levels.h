@@ -8,7 +8,8 @@ namespace synth::levels {
 
 inline constexpr double musicLoudness = 0.038; // RMS above the deep bass
 inline constexpr double musicPeak = 0.24;
-/// The game starts its tunes at this share of their level, and the effects and the voice at their full level.
+/// The game starts its tunes at this share of their level (SoundManager::DEFAULT_BGM_VOLUME), and the effects and the
+/// voice at their full level.
 inline constexpr double defaultMusicVolume = 0.8;
 
 /// Every effect and the voice come out at this active level (activeLevelOf), -27.5 dBFS: alike, so that none is lost
