@@ -44,8 +44,8 @@ Signal drip()
     return signal;
 }
 
-/// A coin lands on others and rings. With so little headroom it carries by pitch, above the tunes, and by holding
-/// its level. Its notes, D and A, belong to the keys of all three.
+/// A coin lands on others and rings, above the pitch of the tunes. Its notes, D and A, belong to the keys of all
+/// three.
 Signal coin()
 {
     Signal signal(framesIn(0.55));
@@ -86,12 +86,13 @@ Signal pop()
     return signal;
 }
 
-Signal finish(Signal signal, double peak)
+/// Fades the end so that nothing clicks, and brings the sound to the level that all effects share.
+Signal finish(Signal signal)
 {
     const double fade = secondsAt(signal.size()) / 5;
     for (std::size_t frame = 0; frame < signal.size(); ++frame)
         signal[frame] *= ease(secondsAt(signal.size() - 1 - frame) / fade);
-    amplify(signal, peak / peakOf(signal));
+    amplify(signal, levels::effectLoudness / activeLevelOf(signal, 1));
     return signal;
 }
 
@@ -100,16 +101,31 @@ Signal finish(Signal signal, double peak)
 Signal effect(std::string_view symbol)
 {
     if (symbol == "SFX_Drip")
-        return finish(drip(), levels::dripPeak);
+        return finish(drip());
     if (symbol == "SFX_CoinCling")
-        return finish(coin(), levels::coinPeak);
+        return finish(coin());
     if (symbol == "SFX_Notification")
-        return finish(notice(), levels::noticePeak);
+        return finish(notice());
     if (symbol == "SFX_PlugSeed")
-        return finish(pop(), levels::popPeak);
+        return finish(pop());
     if (symbol == "VOI_Yap")
-        return finish(yap(), levels::voicePeak);
+        return finish(yap());
     throw std::runtime_error("no effect is called " + std::string(symbol));
+}
+
+void checkHeadroom()
+{
+    const double coin = peakOf(effect("SFX_CoinCling"));
+    const double notice = peakOf(effect("SFX_Notification"));
+    const double voice = peakOf(effect("VOI_Yap"));
+    const double click = peakOf(effect("SFX_Drip"));
+    const double pop = peakOf(effect("SFX_PlugSeed"));
+    for (const levels::Crowd& crowd : levels::crowds) {
+        const double peak = crowd.music * levels::musicPeak + crowd.coins * coin + crowd.notices * notice +
+                            crowd.voices * voice + crowd.clicks * click + crowd.pops * pop;
+        if (peak > levels::ceiling)
+            throw std::runtime_error("the mixer would clip when " + std::string(crowd.when));
+    }
 }
 
 } // namespace synth

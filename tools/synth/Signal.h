@@ -20,5 +20,10 @@ double ease(double x);
 
 double peakOf(const Signal& signal);
 void amplify(Signal& signal, double gain);
+/// The RMS of the part that sounds: of the 10 ms blocks that come within 20 dB of the loudest. It leaves out the
+/// silences and faint tails that would make a short sound seem quieter than it is heard.
+double activeLevelOf(const Signal& signal, std::size_t channels);
+/// In decibels below full scale.
+double dBFS(double level);
 
 } // namespace synth

@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 3 && args[0] == "effect") {
+            synth::checkHeadroom();
             writePcm(args[2], toStereo(synth::effect(args[1])));
         } else if (args.size() == 4 && args[0] == "loop") {
             writePcm(args[3], synth::makeLoop(readFloats(args[2]), synth::loopSeconds(readFile(args[1]))));
