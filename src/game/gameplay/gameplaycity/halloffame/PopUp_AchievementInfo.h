@@ -2,6 +2,7 @@
 
 #include "game/Popup.h"
 #include "game/database/DatabaseAchievements.h"
+#include "game/gameplay/achievement/AchievementManager.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ public:
     {
         attachUsingTween();
         setText("info_txt", DatabaseAchievements::getDescription(idAchievement));
+        // The same picture as on the plaque, greyed and locked while it is still to earn.
+        const bool earned = AchievementManager::getInstance().isAchievementUnlocked(idAchievement);
+        child("picture_mc").gotoFrame(earned ? idAchievement : idAchievement + DatabaseAchievements::count);
     }
 
 private:
