@@ -12,7 +12,8 @@ void PopUp_NewAchievementUnlocked::reinitNewAchievementUnlocked(int idAchievemen
     removeTweens();
     arrayOfVoskStarsEffects.removeAll();
     SoundManager::getInstance().play_sFX_Notification();
-    // The gap is the top centre's, which the day report keeps for its banner, and a quest notice may hold it.
+    // The gap beside the clock lies in the top centre, which the day report keeps for its banner; a quest notice
+    // may hold it too.
     const bool gapTaken = AdmobManager::getInstance().holdsTopCentre() || QuestManager::getInstance().isNoticeOnShow();
     gotoFrame(gapTaken ? inTheColumn : inTheGap);
     child("achievement_mc").gotoFrame(idAchievement);

@@ -9,12 +9,12 @@ namespace game {
 
 PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice notice)
     : View("gameplay.quest.PopUp_QuestNotification"),
-      besideTheBanner(AdmobManager::getInstance().holdsTopCentre() ||
-                      AchievementManager::getInstance().isBannerInTheGap())
+      atTheLeftEdge(AdmobManager::getInstance().holdsTopCentre() ||
+                    AchievementManager::getInstance().isBannerInTheGap())
 {
     switch (notice.kind) {
     case QuestNotice::Kind::quest: {
-        const std::size_t lettersInTwoLines = besideTheBanner ? 62 : 70;
+        const std::size_t lettersInTwoLines = atTheLeftEdge ? 62 : 70;
         const std::string_view quest = DatabaseQuest::getDescription(notice.idLevel, notice.idQuestInLevel);
         say(quest.size() <= lettersInTwoLines ? shortQuest : longQuest, "YOU COMPLETED A QUEST!", quest);
         break;
@@ -32,7 +32,7 @@ PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice notice)
 
 void PopUp_QuestNotification::say(Page page, std::string_view heading, std::string_view line)
 {
-    gotoFrame(besideTheBanner ? page + pagesPerPlace : page);
+    gotoFrame(atTheLeftEdge ? page + pagesPerPlace : page);
     setText("messageType_txt", heading);
     setText("questDescription_txt", line);
 }

@@ -26,7 +26,7 @@ private:
     void init() override;
     void say(Page page, std::string_view heading, std::string_view line);
 
-    bool besideTheBanner;
+    bool atTheLeftEdge;
 };
 
 } // namespace game
