@@ -3,6 +3,8 @@
 #include "runtime/Platform.h"
 #include "runtime/Singleton.h"
 
+#include <optional>
+
 namespace game {
 
 using runtime::BannerPosition;
@@ -17,6 +19,7 @@ public:
 
     void showBanner(BannerPosition position)
     {
+        shownAt = position;
         if (!service.isSupported())
             return;
         service.setUnits(idBanner, idInterstitial);
@@ -25,12 +28,17 @@ public:
 
     void hideBanner()
     {
+        shownAt.reset();
         if (service.isSupported())
             service.hideBanner();
     }
 
+    /// Whether the top centre is kept for a banner, with or without an advert to fill it.
+    bool holdsTopCentre() const { return shownAt == BannerPosition::topCentre; }
+
 private:
     runtime::BannerService& service;
+    std::optional<BannerPosition> shownAt;
     std::string idBanner;
     std::string idInterstitial;
 };

@@ -134,6 +134,18 @@ protected:
         stop(name);
     }
 
+    /// Lets a notice or the trophy come to rest, and asks that it hides none of the things named.
+    Rect expectClear(std::string_view notice, std::initializer_list<std::string_view> things)
+    {
+        EXPECT_TRUE(player.sees(notice));
+        while (isOnItsWay(notice))
+            player.wait(0.05);
+        const Rect strip = player.get(notice).stageBounds();
+        for (const std::string_view thing : things)
+            EXPECT_TRUE(strip.intersected(player.get(thing).stageBounds()).empty()) << notice << " hides " << thing;
+        return strip;
+    }
+
 private:
     bool isOnItsWay(std::string_view notice) const { return player.sees(notice) && player.get(notice).y() != 0; }
 
@@ -357,6 +369,55 @@ TEST_F(Layout, EveryQuestNotice)
     for (; player.sees("PopUp_QuestNotification"); player.wait(3))
         stop(numbered("notice-", ++notices));
     EXPECT_EQ(notices, 39 + 12);
+}
+
+TEST_F(Layout, NoticesAndTrophiesHideNothingThePlayerIsWatching)
+{
+    // The first stand, and the window it opens into.
+    player.startNewGame();
+    player.goTo(Shopkeeper::hill);
+    player.buyStand(2);
+    expectClear("PopUp_QuestNotification", {"time_txt", "day_txt", "month_txt", "userMoney_txt"});
+    player.openStand(2);
+    expectClear("PopUp_QuestNotification",
+                {"manageStandBtn1_mc", "manageStandBtn2_mc", "manageStandBtn3_mc", "PopUp_StandManagement/close_btn"});
+    stop("notice-first-stand");
+
+    // The day report keeps the top centre for the advertising banner, and its quest and trophy keep apart.
+    continueFrom({.furthestUpdate = 1, .stands = {{}}});
+    player.readQuestNotices();
+    player.goTo(Shopkeeper::hill);
+    player.openShop();
+    player.tradeUntilClosing();
+    const Rect banner{240, 0, 320, 50};
+    const Rect quest = expectClear("PopUp_QuestNotification", {"userMoney_txt", "PopUp_TodayReport/yes_btn"});
+    const Rect trophy = expectClear("PopUp_NewAchievementUnlocked", {"userMoney_txt", "PopUp_TodayReport/yes_btn"});
+    EXPECT_TRUE(quest.intersected(banner).empty());
+    EXPECT_TRUE(trophy.intersected(banner).empty());
+    EXPECT_TRUE(quest.intersected(trophy).empty());
+    stop("notice-day-report");
+
+    // The level follows over the reports window.
+    player.press("PopUp_TodayReport/yes_btn");
+    const auto isLevelNotice = [this] {
+        const DisplayObject* heading = player.find("messageType_txt");
+        return heading && Player::textOf(*heading).starts_with("YOU COMPLETED ALL");
+    };
+    while (!isLevelNotice())
+        player.wait(0.1);
+    expectClear("PopUp_QuestNotification",
+                {"time_txt", "day_txt", "userMoney_txt", "chartBtn_mc", "goodsBtn_mc", "PopUp_Reports/close_btn"});
+    stop("notice-level-reports");
+
+    // An upgrade, paid while the department's money box shows the change.
+    continueFrom({.money = 100'000, .furthestUpdate = 5, .questLevel = 3});
+    player.goTo(Shopkeeper::office);
+    player.openDepartment(1);
+    player.orderUpgrade(4);
+    for (int moment = 0; moment < 40 && !player.sees("PopUp_QuestNotification"); ++moment)
+        player.wait(0.1);
+    expectClear("PopUp_QuestNotification", {"userMoney_mc", "PopUp_AssistantUpgrade/close_btn"});
+    stop("notice-upgrade");
 }
 
 TEST_F(Layout, EveryUpdateNotice)

@@ -264,6 +264,7 @@ TEST_F(Sprint, EndsInASummaryOfItsFifteenDaysThatOnlyNoLeaves)
     EXPECT_EQ(player.number("income_txt"), income);
     EXPECT_EQ(player.number("expenses_txt"), income - profit);
     EXPECT_EQ(player.text("profit_txt"), "G " + std::to_string(profit));
+    EXPECT_EQ(player.frameOf("PopUp_SprintModeEnd"), 2) << "a loss is not cheered";
 
     player.tap("PopUp_SprintModeEnd/no_btn");
     EXPECT_TRUE(player.sees("MainMenu"));

@@ -118,6 +118,24 @@ TEST_F(Tutorial, SkippedOnTheMapLeavesTheQuestBookForTheFirstFloorAndOnlyThat)
     EXPECT_FALSE(player.sees("PopUp_Tutorial"));
 }
 
+TEST_F(Tutorial, LastPageLeavesTheStandWindowForTheStreet)
+{
+    followUntil(24);
+    ASSERT_TRUE(player.canTap("PopUp_StandManagement/close_btn"));
+    EXPECT_TRUE(player.sees("Stand/choosenArrow_mc"));
+    player.tap("next24_btn");
+    player.wait(0.5);
+    EXPECT_FALSE(player.sees("PopUp_StandManagement"));
+    EXPECT_FALSE(player.sees("Stand/choosenArrow_mc"));
+
+    player.press("PopUp_QuestManager/ok_btn");
+    player.openShop();
+    player.wait(5);
+    EXPECT_TRUE(player.canTap("speedUpGame_mc"));
+    EXPECT_FALSE(player.sees("PopUp_StandManagement")) << "the day is watched on the street";
+    EXPECT_TRUE(player.canTap("Stand")) << "and the window is a tap away";
+}
+
 TEST_F(Tutorial, TimersOfARemovedTutorialDoNothing)
 {
     followUntil(5);

@@ -1,7 +1,9 @@
 #include "game/gameplay/achievement/PopUp_NewAchievementUnlocked.h"
 
+#include "game/AdmobManager.h"
 #include "game/SoundManager.h"
 #include "game/database/DatabaseAchievements.h"
+#include "game/gameplay/quest/QuestManager.h"
 
 namespace game {
 
@@ -10,6 +12,10 @@ void PopUp_NewAchievementUnlocked::reinitNewAchievementUnlocked(int idAchievemen
     removeTweens();
     arrayOfVoskStarsEffects.removeAll();
     SoundManager::getInstance().play_sFX_Notification();
+    // The gap beside the clock lies in the top centre, which the day report keeps for its banner; a quest notice
+    // may hold it too.
+    const bool gapTaken = AdmobManager::getInstance().holdsTopCentre() || QuestManager::getInstance().isNoticeOnShow();
+    gotoFrame(gapTaken ? inTheColumn : inTheGap);
     child("achievement_mc").gotoFrame(idAchievement);
     setText("info_txt", DatabaseAchievements::getName(idAchievement));
     setVisible(true);

@@ -26,9 +26,12 @@ void PopUp_SprintModeEnd::reinitSprintModeEnd()
     const auto& enviros = GamePlayEnviroPanel::getInstance().getEnviroPVKs();
     const Gold income = enviros.sum(&EnviroPVK::getTotalIncome);
     const Gold expenses = enviros.sum(&EnviroPVK::getTotalExpenses);
+    const Gold profit = income - expenses;
+    // A loss gets the day report's worried look rather than the cheering.
+    gotoFrame(profit >= 0 ? 1 : 2);
     setText("income_txt", StringOperation::getGoldText(income));
     setText("expenses_txt", StringOperation::getGoldText(expenses));
-    setText("profit_txt", StringOperation::getGoldText(income - expenses));
+    setText("profit_txt", StringOperation::getGoldText(profit));
 }
 
 } // namespace game

@@ -1,15 +1,20 @@
 #include "game/gameplay/quest/PopUp_QuestNotification.h"
 
+#include "game/AdmobManager.h"
 #include "game/SoundManager.h"
 #include "game/database/DatabaseQuest.h"
+#include "game/gameplay/achievement/AchievementManager.h"
 
 namespace game {
 
-PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice notice) : View("gameplay.quest.PopUp_QuestNotification")
+PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice notice)
+    : View("gameplay.quest.PopUp_QuestNotification"),
+      atTheLeftEdge(AdmobManager::getInstance().holdsTopCentre() ||
+                    AchievementManager::getInstance().isBannerInTheGap())
 {
     switch (notice.kind) {
     case QuestNotice::Kind::quest: {
-        constexpr std::size_t lettersInTwoLines = 62;
+        const std::size_t lettersInTwoLines = atTheLeftEdge ? 62 : 70;
         const std::string_view quest = DatabaseQuest::getDescription(notice.idLevel, notice.idQuestInLevel);
         say(quest.size() <= lettersInTwoLines ? shortQuest : longQuest, "YOU COMPLETED A QUEST!", quest);
         break;
@@ -27,7 +32,7 @@ PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice notice) : View("gam
 
 void PopUp_QuestNotification::say(Page page, std::string_view heading, std::string_view line)
 {
-    gotoFrame(page);
+    gotoFrame(atTheLeftEdge ? page + pagesPerPlace : page);
     setText("messageType_txt", heading);
     setText("questDescription_txt", line);
 }

@@ -21,6 +21,15 @@ void bob(Clip& button, double distance)
         {.y = button.y() + distance, .time = 0.1s, .onComplete = [&button, distance] { bob(button, -distance); }});
 }
 
+/// The last page ends in the stand window; a first day watched from behind its table teaches nothing.
+void goOutToTheStreet()
+{
+    GamePlayEnviroPanel& floor = GamePlayEnviroPanel::getInstance();
+    floor.closePopUp_StandManagement();
+    for (const auto& enviro : floor.getEnviroPVKs())
+        enviro->hideAllStandsChoosenArrow();
+}
+
 } // namespace
 
 void PopUp_Tutorial::init()
@@ -45,9 +54,10 @@ void PopUp_Tutorial::catchUpWithPlayer()
 void PopUp_Tutorial::advance()
 {
     SoundManager::getInstance().play_sFX_Drip();
-    if (currentFrame() == totalFrames())
+    if (currentFrame() == totalFrames()) {
+        goOutToTheStreet();
         remove();
-    else
+    } else
         showPage(currentFrame() + 1);
 }
 
