@@ -178,9 +178,9 @@ void bakeEverythingAsked(bake::Bakery& bakery, const fs::path& source, const std
             bakery.addSymbol(option.before('@'));
         if (option.name == "--paths")
             bakery.addSymbol(drawPaths(std::stoi(option.value), assets));
+        for (int kind = 1; option.name == "--walkers" && kind <= customerKinds; ++kind)
+            bakery.addSymbol(customerPicture(kind));
     }
-    for (int kind = 1; kind <= customerKinds; ++kind)
-        bakery.addSymbol(customerPicture(kind));
     bakery.write(assets);
 }
 
