@@ -1,5 +1,7 @@
 #include "Scenario.h"
 #include "game/gameplay/NPCPVK.h"
+#include "host/Bitmap.h"
+#include "runtime/Runtime.h"
 
 namespace play {
 namespace {
@@ -211,6 +213,101 @@ TEST_F(Customers, AllGoHomeAfterClosing)
     EXPECT_EQ(customersStanding(), 0);
     player.wait(8);
     EXPECT_FALSE(player.sees("NPCPVK"));
+}
+
+/// Looks at a picture as it is drawn: its textures, and where each lies on the stage.
+class Camera : public runtime::Canvas {
+public:
+    /// How bright the picture is at a point of the stage, 0 to 1, where what is in front there is wholly opaque.
+    std::optional<double> brightnessAt(Point point) const
+    {
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+            const Point local = layer->toStage.inverse() * point;
+            const int u = static_cast<int>(std::floor((local.x - layer->box.x) * runtime::Image::texelsPerPixel));
+            const int v = static_cast<int>(std::floor((local.y - layer->box.y) * runtime::Image::texelsPerPixel));
+            if (u < 0 || v < 0 || u >= layer->texels->w || v >= layer->texels->h)
+                continue;
+            const Uint32 pixel = host::Bitmap::row(*layer->texels, v)[static_cast<std::size_t>(u)];
+            if ((pixel >> 24U) == 0)
+                continue;
+            if ((pixel >> 24U) != 255U)
+                return std::nullopt;
+            const auto channel = [pixel](unsigned shift) { return static_cast<double>(pixel >> shift & 255U) / 255; };
+            return 0.3 * channel(16) + 0.59 * channel(8) + 0.11 * channel(0);
+        }
+        return std::nullopt;
+    }
+
+    /// The same where the picture is even around the point, away from outlines, whose soft edges a mirror can shift.
+    std::optional<double> evenBrightnessAt(Point point) const
+    {
+        constexpr double step = 0.5;
+        constexpr double evenness = 0.02;
+        const auto middle = brightnessAt(point);
+        for (const Point near : {Point{point.x - step, point.y},
+                                 {point.x + step, point.y},
+                                 {point.x, point.y - step},
+                                 {point.x, point.y + step}})
+            if (const auto around = brightnessAt(near); !middle || !around || std::abs(*around - *middle) > evenness)
+                return std::nullopt;
+        return middle;
+    }
+
+private:
+    struct Layer {
+        host::Surface texels;
+        runtime::Rect box;
+        runtime::Matrix toStage;
+    };
+
+    void drawImage(const runtime::Image& image, const runtime::Paint& paint) override
+    {
+        layers.push_back({host::Bitmap::load(Player::library().folder() / image.file), image.box, paint.toStage});
+    }
+    void drawText(std::string_view, const runtime::TextStyle&, Point, const runtime::Paint&) override {}
+    void fillStage(runtime::Colour /*colour*/, double /*alpha*/) override {}
+    double textWidth(std::string_view /*line*/, double /*size*/) override { return 0; }
+
+    std::vector<Layer> layers;
+};
+
+// A left-facing frame has the shape of its right-facing one mirrored, but not its light: seen against that mirror
+// image, its left side comes out brighter than its right, for every customer, and clearly so on the whole.
+TEST(CustomerFigures, AreLitFromTheUpperLeftWhicheverWayTheyFace)
+{
+    constexpr Point feet{69.9, 124.75};
+    constexpr Point standsAt{100, 200};
+    const auto look = [&](int kind, int frame) {
+        const runtime::Runtime runtime(Player::library(), 1);
+        auto& customer = runtime.stage->addNew<runtime::Clip>("gameplay.npcpvks.NPCPVK" + std::to_string(kind));
+        customer.setPosition({standsAt.x - feet.x, standsAt.y - feet.y});
+        customer.gotoFrame(frame);
+        Camera camera;
+        runtime.stage->render(camera);
+        return camera;
+    };
+
+    constexpr int kinds = 20;
+    for (const auto& [right, left] : {std::pair(1, 4), {2, 3}, {5, 8}, {6, 7}}) {
+        double contrast = 0;
+        for (int kind = 1; kind <= kinds; ++kind) {
+            const Camera facingRight = look(kind, right);
+            const Camera facingLeft = look(kind, left);
+            double leftSide = 0;
+            double rightSide = 0;
+            for (double y = standsAt.y - 80; y < standsAt.y + 10; y += 0.5) {
+                for (double x = standsAt.x - 40; x < standsAt.x + 40; x += 0.5) {
+                    const auto lit = facingLeft.evenBrightnessAt({x, y});
+                    const auto mirrored = facingRight.evenBrightnessAt({2 * standsAt.x - x, y});
+                    if (lit && mirrored)
+                        (x < standsAt.x ? leftSide : rightSide) += *lit - *mirrored;
+                }
+            }
+            EXPECT_GT(leftSide, rightSide) << "customer " << kind << ", frame " << left;
+            contrast += leftSide - rightSide;
+        }
+        EXPECT_GT(contrast / kinds, 4) << "frame " << left;
+    }
 }
 
 } // namespace

@@ -161,4 +161,15 @@ int DatabaseCustomerPathNodes::getIdNeighbourOfIdNodeOfStand(int idEnviro, int s
     return rowOf(rowOf(graphs, idEnviro).slots, slot).neighbour;
 }
 
+int DatabaseCustomerPathNodes::getNumberOfNodes(int idEnviro)
+{
+    return static_cast<int>(rowOf(graphs, idEnviro).nodes.size());
+}
+
+std::array<int, 2> DatabaseCustomerPathNodes::getIdsNextNode(int idEnviro, int idNode)
+{
+    const Node& node = nodeOf(idEnviro, idNode);
+    return {node.next, node.otherNext};
+}
+
 } // namespace game
