@@ -19,12 +19,15 @@ public:
     }
 };
 
-/// The seller at the stand, with a frame for each way to face.
+/// The seller at the stand, with a frame for each way to face, and four more for a stand drawn mirrored, whose
+/// seller keeps the light at the upper left all the same.
 class SellerOfStandIso : public View {
 public:
-    void showAppearance(int direction, int idHead, StandLook look)
+    static constexpr int directions = 4;
+
+    void showAppearance(int direction, bool isStandMirrored, int idHead, StandLook look)
     {
-        gotoFrame(direction);
+        gotoFrame(isStandMirrored ? direction + directions : direction);
         SellerOfStand::dress(child("seller_mc"), idHead, look);
     }
 };

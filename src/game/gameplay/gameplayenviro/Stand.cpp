@@ -75,6 +75,7 @@ void Stand::attachArtwork()
     if (artwork)
         removeChild(*artwork);
     artwork = &addNew<Clip>(numbered("gameplay.gameplayenviro.Stand", look.idTypeStand));
+    artwork->gotoFrame(isMirrored() ? mirroredFrame : 1);
     updateAppearance();
     updateAppearanceStandDecors();
     hideChoosenArrow_mc();
@@ -85,7 +86,8 @@ void Stand::updateAppearance(bool isSellerThere) const
     look.paint(*artwork);
     auto& upper = artwork->child<SellerOfStandIso>("sellerUp_mc");
     auto& bottom = artwork->child<SellerOfStandIso>("sellerBottom_mc");
-    (pose.sellerOnUpperPosition ? upper : bottom).showAppearance(pose.idQuadrantSeller, idHeadSeller, look);
+    (pose.sellerOnUpperPosition ? upper : bottom)
+        .showAppearance(pose.idQuadrantSeller, isMirrored(), idHeadSeller, look);
     upper.setVisible(isSellerThere && pose.sellerOnUpperPosition);
     bottom.setVisible(isSellerThere && !pose.sellerOnUpperPosition);
 }

@@ -90,7 +90,12 @@ public:
     StandGoods goods;
 
 private:
+    /// A stand that faces the other way is drawn mirrored, from a frame whose shading keeps the light at the upper
+    /// left.
+    static constexpr int mirroredFrame = 2;
+
     void init() override;
+    bool isMirrored() const { return pose.idFaceTo < 0; }
 
     // Stand.cpp
     void attachArtwork();
