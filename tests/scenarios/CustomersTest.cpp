@@ -1,4 +1,5 @@
 #include "Scenario.h"
+#include "game/database/DatabaseStand.h"
 #include "game/gameplay/NPCPVK.h"
 #include "host/Bitmap.h"
 #include "runtime/Runtime.h"
@@ -271,42 +272,123 @@ private:
     std::vector<Layer> layers;
 };
 
+/// A symbol drawn on its own, on one of its frames, with its origin at `at` and maybe mirrored as the game mirrors it.
+Camera look(const std::string& symbol, int frame, Point at, bool isMirrored = false,
+            std::initializer_list<std::string_view> hidden = {})
+{
+    const runtime::Runtime runtime(Player::library(), 1);
+    auto& picture = runtime.stage->addNew<runtime::Clip>(symbol);
+    picture.gotoFrame(frame);
+    picture.setPosition(at);
+    picture.setScaleX(isMirrored ? -1 : 1);
+    for (const std::string_view child : hidden)
+        picture.setChildVisible(child, false);
+    Camera camera;
+    runtime.stage->render(camera);
+    return camera;
+}
+
+/// How much brighter a picture that faces left is than the one that faces right seen in a mirror, on the left and on
+/// the right of `middle`, within `reach`. Lit from the left, the left gains and the right loses.
+struct Sides {
+    double left = 0;
+    double right = 0;
+};
+Sides compareSides(const Camera& facingRight, const Camera& facingLeft, Point middle, runtime::Rect reach)
+{
+    Sides sides;
+    for (double y = middle.y + reach.y; y < middle.y + reach.y + reach.height; y += 0.5) {
+        for (double x = middle.x + reach.x; x < middle.x + reach.x + reach.width; x += 0.5) {
+            const auto lit = facingLeft.evenBrightnessAt({x, y});
+            const auto mirrored = facingRight.evenBrightnessAt({2 * middle.x - x, y});
+            if (lit && mirrored)
+                (x < middle.x ? sides.left : sides.right) += *lit - *mirrored;
+        }
+    }
+    return sides;
+}
+
+constexpr Point standsAt{100, 200};
+constexpr runtime::Rect aFigure{-40, -80, 80, 90};
+
 // A left-facing frame has the shape of its right-facing one mirrored, but not its light: seen against that mirror
 // image, its left side comes out brighter than its right, for every customer, and clearly so on the whole.
 TEST(CustomerFigures, AreLitFromTheUpperLeftWhicheverWayTheyFace)
 {
     constexpr Point feet{69.9, 124.75};
-    constexpr Point standsAt{100, 200};
-    const auto look = [&](int kind, int frame) {
-        const runtime::Runtime runtime(Player::library(), 1);
-        auto& customer = runtime.stage->addNew<runtime::Clip>("gameplay.npcpvks.NPCPVK" + std::to_string(kind));
-        customer.setPosition({standsAt.x - feet.x, standsAt.y - feet.y});
-        customer.gotoFrame(frame);
-        Camera camera;
-        runtime.stage->render(camera);
-        return camera;
+    const auto customer = [&](int kind, int frame) {
+        return look("gameplay.npcpvks.NPCPVK" + std::to_string(kind), frame,
+                    {standsAt.x - feet.x, standsAt.y - feet.y});
     };
 
     constexpr int kinds = 20;
     for (const auto& [right, left] : {std::pair(1, 4), {2, 3}, {5, 8}, {6, 7}}) {
         double contrast = 0;
         for (int kind = 1; kind <= kinds; ++kind) {
-            const Camera facingRight = look(kind, right);
-            const Camera facingLeft = look(kind, left);
-            double leftSide = 0;
-            double rightSide = 0;
-            for (double y = standsAt.y - 80; y < standsAt.y + 10; y += 0.5) {
-                for (double x = standsAt.x - 40; x < standsAt.x + 40; x += 0.5) {
-                    const auto lit = facingLeft.evenBrightnessAt({x, y});
-                    const auto mirrored = facingRight.evenBrightnessAt({2 * standsAt.x - x, y});
-                    if (lit && mirrored)
-                        (x < standsAt.x ? leftSide : rightSide) += *lit - *mirrored;
-                }
-            }
+            const auto [leftSide, rightSide] =
+                compareSides(customer(kind, right), customer(kind, left), standsAt, aFigure);
             EXPECT_GT(leftSide, rightSide) << "customer " << kind << ", frame " << left;
             contrast += leftSide - rightSide;
         }
         EXPECT_GT(contrast / kinds, 4) << "frame " << left;
+    }
+}
+
+TEST(StandFigures, SellersAreLitFromTheUpperLeftOnStandsEitherWayRound)
+{
+    const std::string seller = "gameplay.gameplayenviro.SellerOfStandIso";
+    struct Shown {
+        int frame;
+        bool isStandMirrored;
+    };
+    // Each way to face, first turned right and then left, on a stand drawn as it is and on one drawn mirrored.
+    for (const auto& [right, left] : {std::pair<Shown, Shown>({1, false}, {4, false}),
+                                      {{2, false}, {3, false}},
+                                      {{8, true}, {5, true}},
+                                      {{7, true}, {6, true}},
+                                      {{2, false}, {6, true}},
+                                      {{8, true}, {4, false}}}) {
+        const auto [leftSide, rightSide] =
+            compareSides(look(seller, right.frame, standsAt, right.isStandMirrored),
+                         look(seller, left.frame, standsAt, left.isStandMirrored), standsAt, aFigure);
+        EXPECT_GT(leftSide - rightSide, 4) << "frames " << right.frame << " and " << left.frame;
+    }
+}
+
+constexpr int mirroredStandFrame = 2;
+constexpr int mirroredSellerFrames = 4;
+
+// The body alone: its sellers are measured above.
+TEST(StandFigures, StandsDrawnMirroredAreLitFromTheUpperLeft)
+{
+    constexpr runtime::Rect aStand{-72, -106, 144, 150};
+    const auto stand = [](int type, int frame, bool isMirrored) {
+        return look("gameplay.gameplayenviro.Stand" + std::to_string(type), frame, standsAt, isMirrored,
+                    {"sellerUp_mc", "sellerBottom_mc", "choosenArrow_mc"});
+    };
+    for (int type = 1; type <= game::DatabaseStand::typeCount; ++type) {
+        const auto [leftSide, rightSide] =
+            compareSides(stand(type, 1, false), stand(type, mirroredStandFrame, true), standsAt, aStand);
+        EXPECT_GT(leftSide - rightSide, 4) << "stand " << type;
+    }
+}
+
+class StandsInTown : public Scenario {};
+
+TEST_F(StandsInTown, ThatFaceTheOtherWayAreDrawnWithTheirLightTurnedBack)
+{
+    for (const auto& [place, mirroredStands] : {std::pair(Shopkeeper::market, 1), {Shopkeeper::ship, 2}}) {
+        continueAt(place, SavedGame::lateGame());
+        int mirrored = 0;
+        for (const std::string stand : {"Stand[0]", "Stand[1]"}) {
+            const auto& body = *dynamic_cast<const runtime::Clip&>(player.get(stand)).children().front();
+            const bool isMirrored = player.get(stand).toParent().placement().scaleX < 0;
+            EXPECT_EQ(body.currentFrame() == mirroredStandFrame, isMirrored) << place << " " << stand;
+            EXPECT_EQ(player.get(stand + "/SellerOfStandIso").currentFrame() > mirroredSellerFrames, isMirrored)
+                << place << " " << stand;
+            mirrored += isMirrored ? 1 : 0;
+        }
+        EXPECT_EQ(mirrored, mirroredStands) << place;
     }
 }
 
