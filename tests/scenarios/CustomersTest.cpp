@@ -272,17 +272,13 @@ private:
     std::vector<Layer> layers;
 };
 
-/// A symbol drawn on its own, on one of its frames, with its origin at `at` and maybe mirrored as the game mirrors it.
-Camera look(const std::string& symbol, int frame, Point at, bool isMirrored = false,
-            std::initializer_list<std::string_view> hidden = {})
+/// A symbol drawn on its own with its origin at `at`, once `pose` has set its frames as the game would.
+Camera look(const std::string& symbol, Point at, const std::function<void(runtime::Clip&)>& pose)
 {
     const runtime::Runtime runtime(Player::library(), 1);
     auto& picture = runtime.stage->addNew<runtime::Clip>(symbol);
-    picture.gotoFrame(frame);
     picture.setPosition(at);
-    picture.setScaleX(isMirrored ? -1 : 1);
-    for (const std::string_view child : hidden)
-        picture.setChildVisible(child, false);
+    pose(picture);
     Camera camera;
     runtime.stage->render(camera);
     return camera;
@@ -317,8 +313,8 @@ TEST(CustomerFigures, AreLitFromTheUpperLeftWhicheverWayTheyFace)
 {
     constexpr Point feet{69.9, 124.75};
     const auto customer = [&](int kind, int frame) {
-        return look("gameplay.npcpvks.NPCPVK" + std::to_string(kind), frame,
-                    {standsAt.x - feet.x, standsAt.y - feet.y});
+        return look("gameplay.npcpvks.NPCPVK" + std::to_string(kind), {standsAt.x - feet.x, standsAt.y - feet.y},
+                    [frame](runtime::Clip& figure) { figure.gotoFrame(frame); });
     };
 
     constexpr int kinds = 20;
@@ -336,10 +332,15 @@ TEST(CustomerFigures, AreLitFromTheUpperLeftWhicheverWayTheyFace)
 
 TEST(StandFigures, SellersAreLitFromTheUpperLeftOnStandsEitherWayRound)
 {
-    const std::string seller = "gameplay.gameplayenviro.SellerOfStandIso";
     struct Shown {
         int frame;
         bool isStandMirrored;
+    };
+    const auto seller = [](Shown shown) {
+        return look("gameplay.gameplayenviro.SellerOfStandIso", standsAt, [shown](runtime::Clip& figure) {
+            figure.gotoFrame(shown.frame);
+            figure.setScaleX(shown.isStandMirrored ? -1 : 1);
+        });
     };
     // Each way to face, first turned right and then left, on a stand drawn as it is and on one drawn mirrored.
     for (const auto& [right, left] : {std::pair<Shown, Shown>({1, false}, {4, false}),
@@ -348,10 +349,21 @@ TEST(StandFigures, SellersAreLitFromTheUpperLeftOnStandsEitherWayRound)
                                       {{7, true}, {6, true}},
                                       {{2, false}, {6, true}},
                                       {{8, true}, {4, false}}}) {
-        const auto [leftSide, rightSide] =
-            compareSides(look(seller, right.frame, standsAt, right.isStandMirrored),
-                         look(seller, left.frame, standsAt, left.isStandMirrored), standsAt, aFigure);
+        const auto [leftSide, rightSide] = compareSides(seller(right), seller(left), standsAt, aFigure);
         EXPECT_GT(leftSide - rightSide, 4) << "frames " << right.frame << " and " << left.frame;
+    }
+}
+
+TEST(TownFigures, TheExplorerIsLitFromTheUpperLeftWhicheverWayTheyFace)
+{
+    const auto explorer = [](int frame) {
+        return look("zbisoengine.tesselar.ideuse.Explorer", standsAt,
+                    [frame](runtime::Clip& figure) { figure.child("explorer_mc").gotoFrame(frame); });
+    };
+    // Up-right and down-right, against their mirrors. In profile the figure is drawn flat, with no side to light.
+    for (const auto& [right, left] : {std::pair(2, 8), {4, 6}}) {
+        const auto [leftSide, rightSide] = compareSides(explorer(right), explorer(left), standsAt, aFigure);
+        EXPECT_GT(leftSide - rightSide, 4) << "frame " << left;
     }
 }
 
@@ -363,8 +375,12 @@ TEST(StandFigures, StandsDrawnMirroredAreLitFromTheUpperLeft)
 {
     constexpr runtime::Rect aStand{-72, -106, 144, 150};
     const auto stand = [](int type, int frame, bool isMirrored) {
-        return look("gameplay.gameplayenviro.Stand" + std::to_string(type), frame, standsAt, isMirrored,
-                    {"sellerUp_mc", "sellerBottom_mc", "choosenArrow_mc"});
+        return look("gameplay.gameplayenviro.Stand" + std::to_string(type), standsAt, [=](runtime::Clip& body) {
+            body.gotoFrame(frame);
+            body.setScaleX(isMirrored ? -1 : 1);
+            for (const std::string_view child : {"sellerUp_mc", "sellerBottom_mc", "choosenArrow_mc"})
+                body.setChildVisible(child, false);
+        });
     };
     for (int type = 1; type <= game::DatabaseStand::typeCount; ++type) {
         const auto [leftSide, rightSide] =
