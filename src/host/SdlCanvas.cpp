@@ -1,5 +1,7 @@
 #include "host/SdlCanvas.h"
 
+#include <utility>
+
 namespace host {
 
 using runtime::Image;
@@ -9,8 +11,12 @@ namespace {
 // For a window of the stage's own size; they grow with its area.
 constexpr double pictureBudget = 24 << 20;
 constexpr double textBudget = 2 << 20;
+constexpr double largestArea = 9;
 
 constexpr Uint8 pressedBrightness = 215;
+
+/// How far on in the last frame a draw call is looked for, once the two frames have parted.
+constexpr std::size_t lookahead = 64;
 
 int rounded(double value)
 {
@@ -20,6 +26,26 @@ int rounded(double value)
 Uint8 toByte(double fraction)
 {
     return static_cast<Uint8>(rounded(std::clamp(fraction, 0.0, 1.0) * 255));
+}
+
+bool operator==(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
+}
+
+/// All that a copy turned about its middle may touch. SDL rounds the corners its own way, so a little more is taken.
+SDL_Rect turned(const SDL_Rect& to, double degrees)
+{
+    constexpr int margin = 2;
+    const double radians = degrees * runtime::Matrix::radiansPerDegree;
+    const double cos = std::abs(std::cos(radians));
+    const double sin = std::abs(std::sin(radians));
+    const double width = to.w * cos + to.h * sin;
+    const double height = to.w * sin + to.h * cos;
+    const int left = static_cast<int>(std::floor(to.x + (to.w - width) / 2)) - margin;
+    const int top = static_cast<int>(std::floor(to.y + (to.h - height) / 2)) - margin;
+    return {left, top, static_cast<int>(std::ceil(width)) + 2 * margin + 1,
+            static_cast<int>(std::ceil(height)) + 2 * margin + 1};
 }
 
 } // namespace
@@ -33,11 +59,16 @@ Viewport Viewport::fitting(int outputWidth, int outputHeight)
     return {{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height}, scale};
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder)
-    : renderer(target), assets(std::move(assetFolder)), typeface(assets)
+bool SdlCanvas::Command::looksLike(const Command& other) const
+{
+    return serial == other.serial && to == other.to && rotation == other.rotation && colour == other.colour &&
+           alpha == other.alpha && brightness == other.brightness && blends == other.blends;
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind)
+    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::beginFrame()
@@ -45,28 +76,121 @@ void SdlCanvas::beginFrame()
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
-    const double scaleBefore = viewport.scale;
+    const Viewport before = viewport;
     viewport = Viewport::fitting(width, height);
-    if (viewport.scale != scaleBefore)
+    if (viewport.scale != before.scale)
         lines.clear();
+    const bool resized = width != std::exchange(outputWidth, width) || height != std::exchange(outputHeight, height);
+    if (resized || !(viewport.area == before.area)) {
+        redrawAll();
+        picture.reset();
+    }
 
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer);
-    SDL_RenderSetViewport(&renderer, &viewport.area);
+    if (output == Output::lost && !picture) {
+        picture.reset(require(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                std::max(width, 1), std::max(height, 1)),
+                              "cannot keep the picture"));
+        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    }
+    commands.clear();
 }
 
-void SdlCanvas::endFrame()
+Region SdlCanvas::changes() const
 {
+    // Any matching that keeps the order is right: where no unmatched call reaches, the same calls lie over each
+    // pixel, in the same order. Most frames part from the last only here and there.
+    Region region;
+    std::size_t old = 0;
+    for (const Command& command : commands) {
+        if (old < previous.size() && previous[old].looksLike(command)) {
+            ++old;
+            continue;
+        }
+        const std::size_t end = std::min(previous.size(), old + lookahead);
+        std::size_t found = old;
+        while (found < end && !previous[found].looksLike(command))
+            ++found;
+        if (found == end) {
+            region.add(command.reach);
+            continue;
+        }
+        for (; old < found; ++old)
+            region.add(previous[old].reach);
+        ++old;
+    }
+    for (; old < previous.size(); ++old)
+        region.add(previous[old].reach);
+
+    const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
+    region.clipTo(whole);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Command& command : commands) {
+            SDL_Rect within{};
+            if (!command.cutsCleanly && SDL_IntersectRect(&command.reach, &whole, &within) == SDL_TRUE)
+                grew = region.growOver(within) || grew;
+        }
+    }
+    return region;
+}
+
+const std::vector<SDL_Rect>& SdlCanvas::endFrame()
+{
+    shown.clear();
+    if (picture && SDL_SetRenderTarget(&renderer, picture.get()) != 0)
+        redrawAll();
+    if (!known) {
+        SDL_RenderSetViewport(&renderer, nullptr);
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+        SDL_RenderClear(&renderer);
+        SDL_RenderSetViewport(&renderer, &viewport.area);
+        for (const Command& command : commands)
+            run(command);
+        shown.push_back({0, 0, outputWidth, outputHeight});
+    } else {
+        const Region region = changes();
+        SDL_RenderSetViewport(&renderer, &viewport.area);
+        for (const SDL_Rect& part : region.rectangles()) {
+            SDL_RenderSetClipRect(&renderer, &part);
+            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(&renderer, &part);
+            for (const Command& command : commands)
+                if (meet(command.reach, part))
+                    run(command);
+            shown.push_back({part.x + viewport.area.x, part.y + viewport.area.y, part.w, part.h});
+        }
+        SDL_RenderSetClipRect(&renderer, nullptr);
+    }
     // SDL reports touches relative to the viewport that is left set.
     SDL_RenderSetViewport(&renderer, nullptr);
-    SDL_RenderPresent(&renderer);
-    const double area = std::clamp(viewport.scale * viewport.scale, 1.0, 4.0);
+    if (picture) {
+        SDL_SetRenderTarget(&renderer, nullptr);
+        SDL_RenderSetViewport(&renderer, nullptr);
+        SDL_RenderCopy(&renderer, picture.get(), nullptr, nullptr);
+        SDL_RenderPresent(&renderer);
+    } else {
+        SDL_RenderFlush(&renderer);
+    }
+    previous.swap(commands);
+    known = true;
+
+    const double area = std::clamp(viewport.scale * viewport.scale, 1.0, largestArea);
     pictures.endFrame(static_cast<std::size_t>(pictureBudget * area));
     lines.endFrame(static_cast<std::size_t>(textBudget * area));
+    return shown;
+}
+
+void SdlCanvas::redrawAll()
+{
+    known = false;
+    previous.clear();
 }
 
 void SdlCanvas::dropTextures()
 {
+    redrawAll();
+    picture.reset();
     pictures.clear();
     lines.clear();
 }
@@ -93,17 +217,31 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 
 void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint)
 {
-    SDL_Texture* texture = sprite.texture.get();
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    SDL_SetTextureBlendMode(texture, coversAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureColorMod(texture, brightness, brightness, brightness);
-    if (rotation == 0)
-        SDL_RenderCopy(&renderer, texture, nullptr, &to);
+    commands.push_back({sprite.texture.get(), sprite.serial, to, rotation, 0, alpha, brightness, !coversAll,
+                        rotation == 0 ? to : turned(to, rotation),
+                        rotation == 0 && sprite.width == to.w && sprite.height == to.h});
+}
+
+void SdlCanvas::run(const Command& command)
+{
+    SDL_Texture* texture = command.texture;
+    if (!texture) {
+        const auto channel = [&command](unsigned shift) { return static_cast<Uint8>(command.colour >> shift); };
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&renderer, channel(16), channel(8), channel(0), command.alpha);
+        SDL_RenderFillRect(&renderer, nullptr);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, command.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, command.alpha);
+    SDL_SetTextureColorMod(texture, command.brightness, command.brightness, command.brightness);
+    if (command.rotation == 0)
+        SDL_RenderCopy(&renderer, texture, nullptr, &command.to);
     else
-        SDL_RenderCopyEx(&renderer, texture, nullptr, &to, rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyEx(&renderer, texture, nullptr, &command.to, command.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
@@ -143,9 +281,8 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
 
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
-    const auto channel = [colour](unsigned shift) { return static_cast<Uint8>(colour >> shift); };
-    SDL_SetRenderDrawColor(&renderer, channel(16), channel(8), channel(0), toByte(alpha));
-    SDL_RenderFillRect(&renderer, nullptr);
+    const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
+    commands.push_back({nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
 }
 
 } // namespace host

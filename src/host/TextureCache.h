@@ -14,6 +14,8 @@ struct Sprite {
     int width = 0;
     int height = 0;
     bool isOpaque = false;
+    /// Never the same for two textures, as their addresses may be.
+    std::uint64_t serial = 0;
     std::uint64_t lastFrameUsed = 0;
 
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
@@ -65,13 +67,14 @@ private:
     Sprite upload(const Surface& surface)
     {
         Texture texture(require(SDL_CreateTextureFromSurface(&renderer, surface.get()), "cannot make a texture"));
-        return {std::move(texture), surface->w, surface->h, Bitmap::isOpaque(*surface)};
+        return {std::move(texture), surface->w, surface->h, Bitmap::isOpaque(*surface), ++made};
     }
 
     SDL_Renderer& renderer;
     Sprites sprites;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
+    static inline std::uint64_t made = 0;
 };
 
 } // namespace host
