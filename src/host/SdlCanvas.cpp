@@ -202,9 +202,8 @@ int SdlCanvas::toOutput(double stagePixels) const
 
 const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 {
-    const auto texels = [&](double length) {
-        return std::clamp(toOutput(length * scale), 1, rounded(length * Image::texelsPerPixel));
-    };
+    // At the window's own scale, however large, so that drawing it is a plain copy.
+    const auto texels = [&](double length) { return std::max(1, toOutput(length * scale)); };
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
     return pictures.get({&image, width + height, mirrored}, [&] {

@@ -85,6 +85,8 @@ TEST_F(Redraw, TradingDayNightPopupsAndResizeMatchAWholeRedraw)
     player.closeReports();
     player.skipNight();
     player.dismissNotices();
+    // Beyond twice the stage's size, where the pictures are enlarged from what was baked.
+    resize(1920, 1050);
     player.openShop();
     player.wait(3);
 
