@@ -1,7 +1,5 @@
 #include "host/SdlCanvas.h"
 
-#include <utility>
-
 namespace host {
 
 using runtime::Image;
@@ -80,17 +78,20 @@ void SdlCanvas::beginFrame()
     viewport = Viewport::fitting(width, height);
     if (viewport.scale != before.scale)
         lines.clear();
-    const bool resized = width != std::exchange(outputWidth, width) || height != std::exchange(outputHeight, height);
+    const bool resized = width != outputWidth || height != outputHeight;
+    outputWidth = width;
+    outputHeight = height;
     if (resized || !(viewport.area == before.area)) {
         redrawAll();
         picture.reset();
     }
 
     if (output == Output::lost && !picture) {
-        picture.reset(require(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                std::max(width, 1), std::max(height, 1)),
-                              "cannot keep the picture"));
-        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        redrawAll();
+        picture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        std::max(width, 1), std::max(height, 1)));
+        if (picture)
+            SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
     }
     commands.clear();
 }
@@ -137,7 +138,10 @@ Region SdlCanvas::changes() const
 const std::vector<SDL_Rect>& SdlCanvas::endFrame()
 {
     shown.clear();
+    // Without a texture to keep it in, the picture is drawn whole each time.
     if (picture && SDL_SetRenderTarget(&renderer, picture.get()) != 0)
+        picture.reset();
+    if (output == Output::lost && !picture)
         redrawAll();
     if (!known) {
         SDL_RenderSetViewport(&renderer, nullptr);
@@ -168,10 +172,11 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
         SDL_SetRenderTarget(&renderer, nullptr);
         SDL_RenderSetViewport(&renderer, nullptr);
         SDL_RenderCopy(&renderer, picture.get(), nullptr, nullptr);
-        SDL_RenderPresent(&renderer);
-    } else {
-        SDL_RenderFlush(&renderer);
     }
+    if (output == Output::lost)
+        SDL_RenderPresent(&renderer);
+    else
+        SDL_RenderFlush(&renderer);
     previous.swap(commands);
     known = true;
 
