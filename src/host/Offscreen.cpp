@@ -31,7 +31,7 @@ void Offscreen::resize(int width, int height)
     renderer.reset();
     surface = makeOpaque(width, height);
     renderer.reset(require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw"));
-    sdlCanvas.emplace(*renderer, assets);
+    sdlCanvas.emplace(*renderer, assets, SdlCanvas::Output::kept, surface.get());
 }
 
 void Offscreen::render(runtime::Stage& stage)

@@ -1,5 +1,9 @@
 #include "host/SdlCanvas.h"
 
+#include "host/Blend.h"
+
+#include <utility>
+
 namespace host {
 
 using runtime::Image;
@@ -63,8 +67,8 @@ bool SdlCanvas::Command::looksLike(const Command& other) const
            alpha == other.alpha && brightness == other.brightness && blends == other.blends;
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind)
-    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind)
+SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels)
+    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind), givenPixels(pixels)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
@@ -74,6 +78,13 @@ void SdlCanvas::beginFrame()
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
+    outputPixels = givenPixels;
+    if (SDL_Window* window = SDL_RenderGetWindow(&renderer); window && output == Output::kept)
+        outputPixels = SDL_GetWindowSurface(window);
+    if (outputPixels && (outputPixels->w != width || outputPixels->h != height ||
+                         (outputPixels->format->format != SDL_PIXELFORMAT_RGB888 &&
+                          outputPixels->format->format != SDL_PIXELFORMAT_ARGB8888)))
+        outputPixels = nullptr;
     const Viewport before = viewport;
     viewport = Viewport::fitting(width, height);
     if (viewport.scale != before.scale)
@@ -148,20 +159,20 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
         SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
         SDL_RenderClear(&renderer);
         SDL_RenderSetViewport(&renderer, &viewport.area);
+        rendererIsBehind = true;
+        const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
         for (const Command& command : commands)
-            run(command);
+            run(command, whole);
         shown.push_back({0, 0, outputWidth, outputHeight});
     } else {
         const Region region = changes();
         SDL_RenderSetViewport(&renderer, &viewport.area);
         for (const SDL_Rect& part : region.rectangles()) {
             SDL_RenderSetClipRect(&renderer, &part);
-            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-            SDL_RenderFillRect(&renderer, &part);
+            clear(part);
             for (const Command& command : commands)
                 if (meet(command.reach, part))
-                    run(command);
+                    run(command, part);
             shown.push_back({part.x + viewport.area.x, part.y + viewport.area.y, part.w, part.h});
         }
         SDL_RenderSetClipRect(&renderer, nullptr);
@@ -176,7 +187,7 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
     if (output == Output::lost)
         SDL_RenderPresent(&renderer);
     else
-        SDL_RenderFlush(&renderer);
+        flushRenderer();
     previous.swap(commands);
     known = true;
 
@@ -224,13 +235,42 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    commands.push_back({sprite.texture.get(), sprite.serial, to, rotation, 0, alpha, brightness, !coversAll,
-                        rotation == 0 ? to : turned(to, rotation),
+    commands.push_back({sprite.texture.get(), sprite.pixels.get(), sprite.serial, to, rotation, 0, alpha, brightness,
+                        !coversAll, rotation == 0 ? to : turned(to, rotation),
                         rotation == 0 && sprite.width == to.w && sprite.height == to.h});
 }
 
-void SdlCanvas::run(const Command& command)
+void SdlCanvas::flushRenderer()
 {
+    if (std::exchange(rendererIsBehind, false))
+        SDL_RenderFlush(&renderer);
+}
+
+void SdlCanvas::clear(const SDL_Rect& part)
+{
+    if (outputPixels) {
+        flushRenderer();
+        const SDL_Rect at{part.x + viewport.area.x, part.y + viewport.area.y, part.w, part.h};
+        SDL_FillRect(outputPixels, &at, SDL_MapRGB(outputPixels->format, 0, 0, 0));
+        return;
+    }
+    rendererIsBehind = true;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(&renderer, &part);
+}
+
+void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
+{
+    // SDL's own blending is slow, most of all when faded, and most of what is drawn is a plain copy.
+    if (outputPixels && command.pixels && command.cutsCleanly && command.brightness == 255) {
+        flushRenderer();
+        const SDL_Rect cut{clip.x + viewport.area.x, clip.y + viewport.area.y, clip.w, clip.h};
+        blend(*command.pixels, *outputPixels, {command.to.x + viewport.area.x, command.to.y + viewport.area.y}, cut,
+              command.alpha, command.blends);
+        return;
+    }
+    rendererIsBehind = true;
     SDL_Texture* texture = command.texture;
     if (!texture) {
         const auto channel = [&command](unsigned shift) { return static_cast<Uint8>(command.colour >> shift); };
@@ -286,7 +326,7 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
     const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
-    commands.push_back({nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
+    commands.push_back({nullptr, nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
 }
 
 } // namespace host

@@ -37,7 +37,9 @@ public:
         lost,
     };
 
-    SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind = Output::kept);
+    /// A kept output may be given as `pixels`, or be the window's own; plain copies are then laid on it directly.
+    SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind = Output::kept,
+              SDL_Surface* pixels = nullptr);
 
     void beginFrame();
     /// Draws what has changed since the last frame, shows it when the output is lost, and says where in the output
@@ -59,6 +61,8 @@ private:
     struct Command {
         /// None for a fill.
         SDL_Texture* texture;
+        /// Where the renderer can be passed by.
+        const SDL_Surface* pixels;
         std::uint64_t serial;
         SDL_Rect to;
         double rotation;
@@ -78,12 +82,19 @@ private:
     int toOutput(double stagePixels) const;
     void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint);
     Region changes() const;
-    void run(const Command& command);
+    void run(const Command& command, const SDL_Rect& clip);
+    void clear(const SDL_Rect& part);
+    void flushRenderer();
 
     SDL_Renderer& renderer;
     std::filesystem::path assets;
     Typeface typeface;
     Output output;
+    SDL_Surface* givenPixels;
+    /// The output's pixels, when they can be drawn on directly.
+    SDL_Surface* outputPixels = nullptr;
+    /// The renderer has calls that it may not yet have carried out.
+    bool rendererIsBehind = false;
     Viewport viewport;
     int outputWidth = 0;
     int outputHeight = 0;
@@ -94,8 +105,8 @@ private:
     std::vector<Command> previous;
     bool known = false;
     std::vector<SDL_Rect> shown;
-    TextureCache<std::tuple<const runtime::Image*, int, bool>> pictures{renderer};
-    TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer};
+    TextureCache<std::tuple<const runtime::Image*, int, bool>> pictures{renderer, output == Output::kept};
+    TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
 };
 
 } // namespace host

@@ -11,6 +11,8 @@ namespace host {
 
 struct Sprite {
     Texture texture;
+    /// The same pixels, kept where they are laid on the output without the renderer.
+    Surface pixels;
     int width = 0;
     int height = 0;
     bool isOpaque = false;
@@ -25,13 +27,13 @@ struct Sprite {
 template <class Key>
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& owner) : renderer(owner) {}
+    explicit TextureCache(SDL_Renderer& owner, bool keepsPixels = false) : renderer(owner), keepPixels(keepsPixels) {}
 
     const Sprite& get(const Key& key, auto makeSurface)
     {
         auto found = sprites.find(key);
         if (found == sprites.end()) {
-            found = sprites.emplace(key, upload(makeSurface())).first;
+            found = sprites.emplace(key, upload(Surface(makeSurface()))).first;
             bytes += found->second.bytes();
         }
         found->second.lastFrameUsed = frame;
@@ -64,13 +66,19 @@ public:
 private:
     using Sprites = std::map<Key, Sprite>;
 
-    Sprite upload(const Surface& surface)
+    Sprite upload(Surface surface)
     {
         Texture texture(require(SDL_CreateTextureFromSurface(&renderer, surface.get()), "cannot make a texture"));
-        return {std::move(texture), surface->w, surface->h, Bitmap::isOpaque(*surface), ++made};
+        const int width = surface->w;
+        const int height = surface->h;
+        const bool isOpaque = Bitmap::isOpaque(*surface);
+        if (!keepPixels || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+            surface.reset();
+        return {std::move(texture), std::move(surface), width, height, isOpaque, ++made};
     }
 
     SDL_Renderer& renderer;
+    bool keepPixels;
     Sprites sprites;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
