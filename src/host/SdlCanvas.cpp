@@ -235,8 +235,8 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    commands.push_back({sprite.texture.get(), sprite.pixels.get(), sprite.serial, to, rotation, 0, alpha, brightness,
-                        !coversAll, rotation == 0 ? to : turned(to, rotation),
+    commands.push_back({&sprite, sprite.serial, to, rotation, 0, alpha, brightness, !coversAll,
+                        rotation == 0 ? to : turned(to, rotation),
                         rotation == 0 && sprite.width == to.w && sprite.height == to.h});
 }
 
@@ -263,22 +263,22 @@ void SdlCanvas::clear(const SDL_Rect& part)
 void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
 {
     // SDL's own blending is slow, most of all when faded, and most of what is drawn is a plain copy.
-    if (outputPixels && command.pixels && command.cutsCleanly && command.brightness == 255) {
+    if (outputPixels && command.sprite && command.sprite->pixels && command.cutsCleanly && command.brightness == 255) {
         flushRenderer();
         const SDL_Rect cut{clip.x + viewport.area.x, clip.y + viewport.area.y, clip.w, clip.h};
-        blend(*command.pixels, *outputPixels, {command.to.x + viewport.area.x, command.to.y + viewport.area.y}, cut,
-              command.alpha, command.blends);
+        blend(*command.sprite->pixels, *outputPixels, {command.to.x + viewport.area.x, command.to.y + viewport.area.y},
+              cut, command.alpha, command.blends);
         return;
     }
     rendererIsBehind = true;
-    SDL_Texture* texture = command.texture;
-    if (!texture) {
+    if (!command.sprite) {
         const auto channel = [&command](unsigned shift) { return static_cast<Uint8>(command.colour >> shift); };
         SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(&renderer, channel(16), channel(8), channel(0), command.alpha);
         SDL_RenderFillRect(&renderer, nullptr);
         return;
     }
+    SDL_Texture* texture = command.sprite->texture(renderer);
     SDL_SetTextureBlendMode(texture, command.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(texture, command.alpha);
     SDL_SetTextureColorMod(texture, command.brightness, command.brightness, command.brightness);
@@ -326,7 +326,7 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
     const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
-    commands.push_back({nullptr, nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
+    commands.push_back({nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
 }
 
 } // namespace host

@@ -60,9 +60,7 @@ private:
     /// One draw call, in the viewport's pixels.
     struct Command {
         /// None for a fill.
-        SDL_Texture* texture;
-        /// Where the renderer can be passed by.
-        const SDL_Surface* pixels;
+        const Sprite* sprite;
         std::uint64_t serial;
         SDL_Rect to;
         double rotation;

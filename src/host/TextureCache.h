@@ -9,9 +9,17 @@
 
 namespace host {
 
+/// A picture as a texture, or as pixels where it is laid on the output without the renderer. A texture is then made
+/// only when the renderer is asked to draw it.
 struct Sprite {
-    Texture texture;
-    /// The same pixels, kept where they are laid on the output without the renderer.
+    SDL_Texture* texture(SDL_Renderer& renderer) const
+    {
+        if (!madeTexture)
+            madeTexture.reset(require(SDL_CreateTextureFromSurface(&renderer, pixels.get()), "cannot make a texture"));
+        return madeTexture.get();
+    }
+
+    mutable Texture madeTexture;
     Surface pixels;
     int width = 0;
     int height = 0;
@@ -23,7 +31,7 @@ struct Sprite {
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 };
 
-/// Textures made on first use and kept until room is needed.
+/// Pictures made on first use and kept until room is needed.
 template <class Key>
 class TextureCache {
 public:
@@ -68,13 +76,16 @@ private:
 
     Sprite upload(Surface surface)
     {
-        Texture texture(require(SDL_CreateTextureFromSurface(&renderer, surface.get()), "cannot make a texture"));
-        const int width = surface->w;
-        const int height = surface->h;
-        const bool isOpaque = Bitmap::isOpaque(*surface);
-        if (!keepPixels || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-            surface.reset();
-        return {std::move(texture), std::move(surface), width, height, isOpaque, ++made};
+        Sprite made{nullptr, std::move(surface)};
+        made.width = made.pixels->w;
+        made.height = made.pixels->h;
+        made.isOpaque = Bitmap::isOpaque(*made.pixels);
+        made.serial = ++serials;
+        if (!keepPixels || made.pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            made.texture(renderer);
+            made.pixels.reset();
+        }
+        return made;
     }
 
     SDL_Renderer& renderer;
@@ -82,7 +93,7 @@ private:
     Sprites sprites;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
-    static inline std::uint64_t made = 0;
+    static inline std::uint64_t serials = 0;
 };
 
 } // namespace host
