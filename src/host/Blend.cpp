@@ -1,8 +1,13 @@
 #include "host/Blend.h"
 
+#include "host/Bitmap.h"
+
 #include <emmintrin.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace host {
 
@@ -64,6 +69,62 @@ void mixRow(const Uint32* over, Uint32* under, int count, Uint32 fade)
 }
 
 } // namespace
+
+Surface turn(const SDL_Surface& picture, int width, int height, double degrees)
+{
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cos = std::cos(radians);
+    const double sin = std::sin(radians);
+    // Odd or even as the picture is, so that its middle falls on the same place within a pixel.
+    const auto across = [&](int length, int other, double along, double side) {
+        const int least = static_cast<int>(std::ceil(std::abs(along) * length + std::abs(side) * other)) + 2;
+        return least + (least - length) % 2;
+    };
+    Surface result = Bitmap::make(across(width, height, cos, sin), across(height, width, cos, sin));
+    const double acrossScale = picture.w / static_cast<double>(width);
+    const double downScale = picture.h / static_cast<double>(height);
+    const auto texel = [&picture](int x, int y) {
+        if (x < 0 || y < 0 || x >= picture.w || y >= picture.h)
+            return Uint32{0};
+        return Bitmap::row(picture, y)[static_cast<std::size_t>(x)];
+    };
+    for (int y = 0; y < result->h; ++y) {
+        const auto out = Bitmap::row(*result, y);
+        for (int x = 0; x < result->w; ++x) {
+            // Back to the picture: turned the other way, about the middle.
+            const double dx = x + 0.5 - result->w / 2.0;
+            const double dy = y + 0.5 - result->h / 2.0;
+            const double u = (cos * dx + sin * dy) * acrossScale + picture.w / 2.0 - 0.5;
+            const double v = (cos * dy - sin * dx) * downScale + picture.h / 2.0 - 0.5;
+            if (u <= -1 || v <= -1 || u >= picture.w || v >= picture.h)
+                continue;
+            const int left = static_cast<int>(std::floor(u));
+            const int top = static_cast<int>(std::floor(v));
+            const double right = u - left;
+            const double down = v - top;
+            const std::array corners{texel(left, top), texel(left + 1, top), texel(left, top + 1),
+                                     texel(left + 1, top + 1)};
+            const std::array weights{(1 - right) * (1 - down), right * (1 - down), (1 - right) * down, right * down};
+            // Colours are weighted by their alpha, so that clear texels lend none of theirs.
+            double alpha = 0;
+            std::array<double, 3> colour{};
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const double weight = weights.at(i) * static_cast<double>(corners.at(i) >> 24U);
+                alpha += weight;
+                for (std::size_t channel = 0; channel < colour.size(); ++channel)
+                    colour.at(channel) += weight * static_cast<double>(corners.at(i) >> (8 * channel) & 255U);
+            }
+            if (alpha < 0.5)
+                continue;
+            Uint32 sample = static_cast<Uint32>(std::lround(std::min(alpha, 255.0))) << 24U;
+            for (std::size_t channel = 0; channel < colour.size(); ++channel)
+                sample |= static_cast<Uint32>(std::lround(std::min(colour.at(channel) / alpha, 255.0)))
+                          << (8 * channel);
+            out[static_cast<std::size_t>(x)] = sample;
+        }
+    }
+    return result;
+}
 
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
            bool blends)

@@ -9,4 +9,8 @@ namespace host {
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
            bool blends);
 
+/// The picture stretched to `width` by `height` and turned clockwise about its middle, on a clear picture just
+/// large enough to hold it, whose middle is the same.
+Surface turn(const SDL_Surface& picture, int width, int height, double degrees);
+
 } // namespace host

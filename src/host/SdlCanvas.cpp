@@ -13,6 +13,7 @@ namespace {
 // For a window of the stage's own size; they grow with its area.
 constexpr double pictureBudget = 24 << 20;
 constexpr double textBudget = 2 << 20;
+constexpr double turnedBudget = 4 << 20;
 constexpr double largestArea = 9;
 
 constexpr Uint8 pressedBrightness = 215;
@@ -193,6 +194,7 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
 
     const double area = std::clamp(viewport.scale * viewport.scale, 1.0, largestArea);
     pictures.endFrame(static_cast<std::size_t>(pictureBudget * area));
+    turnedPictures.endFrame(static_cast<std::size_t>(turnedBudget * area));
     lines.endFrame(static_cast<std::size_t>(textBudget * area));
     return shown;
 }
@@ -209,6 +211,7 @@ void SdlCanvas::dropTextures()
     picture.reset();
     pictures.clear();
     lines.clear();
+    turnedPictures.clear();
 }
 
 int SdlCanvas::toOutput(double stagePixels) const
@@ -232,6 +235,16 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 
 void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint)
 {
+    // Turning is slow in SDL, and things spin at many angles in a frame. Turned once, a picture is a plain copy.
+    if (rotation != 0 && sprite.pixels && output == Output::kept && !paint.pressed) {
+        constexpr double steps = 4;
+        const int angle = rounded(rotation * steps);
+        const Sprite& turnedSprite = turnedPictures.get(
+            {sprite.serial, to.w, to.h, angle}, [&] { return turn(*sprite.pixels, to.w, to.h, angle / steps); });
+        const SDL_Rect around{to.x + (to.w - turnedSprite.width) / 2, to.y + (to.h - turnedSprite.height) / 2,
+                              turnedSprite.width, turnedSprite.height};
+        return copy(turnedSprite, around, 0, paint);
+    }
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;

@@ -89,3 +89,42 @@ TEST(Blend, OpaqueCopyIsExact)
 }
 
 } // namespace
+
+namespace {
+
+/// The opaque pixels of a picture, from the top left, by colour.
+std::vector<Uint32> opaqueColours(const SDL_Surface& surface)
+{
+    std::vector<Uint32> found;
+    for (int y = 0; y < surface.h; ++y)
+        for (const Uint32 pixel : host::Bitmap::row(surface, y))
+            if (pixel >> 24U == 255)
+                found.push_back(pixel & 0xffffffU);
+    return found;
+}
+
+TEST(Turn, TurnsClockwiseAboutTheMiddleWithoutBlurringWholeTexels)
+{
+    constexpr Uint32 red = 0xff0000;
+    constexpr Uint32 green = 0x00ff00;
+    constexpr Uint32 blue = 0x0000ff;
+    constexpr Uint32 white = 0xffffff;
+    const Surface square = host::Bitmap::make(2, 2);
+    for (const auto& [x, y, colour] :
+         {std::tuple(0, 0, red), std::tuple(1, 0, green), std::tuple(0, 1, blue), std::tuple(1, 1, white)})
+        host::Bitmap::row(*square, y)[static_cast<std::size_t>(x)] = 0xff000000U | colour;
+
+    struct Row {
+        double degrees;
+        std::vector<Uint32> colours;
+    };
+    for (const Row& row : {Row{0, {red, green, blue, white}}, Row{90, {blue, red, white, green}},
+                           Row{180, {white, blue, green, red}}, Row{-90, {green, white, red, blue}}}) {
+        SCOPED_TRACE(row.degrees);
+        const Surface turned = host::turn(*square, 2, 2, row.degrees);
+        EXPECT_EQ(turned->w % 2, 0);
+        EXPECT_THAT(opaqueColours(*turned), testing::ElementsAreArray(row.colours));
+    }
+}
+
+} // namespace
