@@ -4,8 +4,9 @@
 
 namespace host {
 
-/// Lays a picture over 32-bit opaque pixels at its own size, cut to `clip`, as SDL would but several times faster:
-/// four pixels at a time, and whole runs copied where it is opaque. The picture has straight alpha; `alpha` fades it.
+/// Lays a picture over 32-bit opaque pixels at its own size, cut to `clip`, as SDL would but faster: four pixels at a
+/// time, copied where all four are solid. The picture has straight alpha; `alpha` fades it, and without `blends` the
+/// picture is copied as it is.
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
            bool blends);
 
