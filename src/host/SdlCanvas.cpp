@@ -62,6 +62,13 @@ Viewport Viewport::fitting(int outputWidth, int outputHeight)
     return {{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height}, scale};
 }
 
+bool SdlCanvas::Command::coversAll(const SDL_Rect& part) const
+{
+    SDL_Rect both{};
+    return sprite && !blends && cutsCleanly && brightness == 255 && SDL_IntersectRect(&to, &part, &both) == SDL_TRUE &&
+           both == part;
+}
+
 bool SdlCanvas::Command::looksLike(const Command& other) const
 {
     return serial == other.serial && to == other.to && rotation == other.rotation && colour == other.colour &&
@@ -170,10 +177,14 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
         SDL_RenderSetViewport(&renderer, &viewport.area);
         for (const SDL_Rect& part : region.rectangles()) {
             SDL_RenderSetClipRect(&renderer, &part);
-            clear(part);
-            for (const Command& command : commands)
-                if (meet(command.reach, part))
-                    run(command, part);
+            const auto first =
+                std::ranges::find_if(commands, [&part](const Command& command) { return meet(command.reach, part); });
+            // What a solid picture covers whole needs no clearing first.
+            if (first == commands.end() || !first->coversAll(part))
+                clear(part);
+            for (auto command = first; command != commands.end(); ++command)
+                if (meet(command->reach, part))
+                    run(*command, part);
             shown.push_back({part.x + viewport.area.x, part.y + viewport.area.y, part.w, part.h});
         }
         SDL_RenderSetClipRect(&renderer, nullptr);

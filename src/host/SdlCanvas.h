@@ -74,6 +74,8 @@ private:
         bool cutsCleanly;
 
         bool looksLike(const Command& other) const;
+        /// Whether it leaves nothing of what lay under it in `part`.
+        bool coversAll(const SDL_Rect& part) const;
     };
 
     const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
