@@ -2,7 +2,9 @@
 
 #include "host/Bitmap.h"
 
+#ifdef __SSE2__
 #include <emmintrin.h>
+#endif
 
 #include <array>
 #include <cmath>
@@ -31,6 +33,7 @@ inline Uint32 mixOne(Uint32 over, Uint32 under, Uint32 fade)
     return result;
 }
 
+#ifdef __SSE2__
 /// Two pixels, a channel in each 16-bit lane, as `mixOne` does them.
 __m128i mixTwo(__m128i top, __m128i bottom, __m128i fades)
 {
@@ -41,13 +44,15 @@ __m128i mixTwo(__m128i top, __m128i bottom, __m128i fades)
         _mm_add_epi16(_mm_mullo_epi16(top, alpha), _mm_mullo_epi16(bottom, _mm_sub_epi16(full, alpha)));
     return _mm_srli_epi16(_mm_add_epi16(mixed, full), 8);
 }
+#endif
 
 void mixRow(const Uint32* over, Uint32* under, int count, Uint32 fade)
 {
+    int x = 0;
+#ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
-    int x = 0;
     for (; x + 4 <= count; x += 4) {
         const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + x));
         // Wholly clear: nothing to do; wholly solid and not faded: a copy.
@@ -63,6 +68,7 @@ void mixRow(const Uint32* over, Uint32* under, int count, Uint32 fade)
         const __m128i high = mixTwo(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fades);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
     }
+#endif
     for (; x < count; ++x)
         if (over[x] >> 24 != 0)
             under[x] = mixOne(over[x], under[x], fade);
