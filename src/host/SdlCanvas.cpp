@@ -93,6 +93,9 @@ void SdlCanvas::beginFrame()
                          (outputPixels->format->format != SDL_PIXELFORMAT_RGB888 &&
                           outputPixels->format->format != SDL_PIXELFORMAT_ARGB8888)))
         outputPixels = nullptr;
+    // A window's pixels made anew hold nothing that was drawn.
+    if (std::exchange(lastPixels, outputPixels) != outputPixels)
+        redrawAll();
     const Viewport before = viewport;
     viewport = Viewport::fitting(width, height);
     if (viewport.scale != before.scale)

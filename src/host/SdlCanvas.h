@@ -93,6 +93,7 @@ private:
     SDL_Surface* givenPixels;
     /// The output's pixels, when they can be drawn on directly.
     SDL_Surface* outputPixels = nullptr;
+    const SDL_Surface* lastPixels = nullptr;
     /// The renderer has calls that it may not yet have carried out.
     bool rendererIsBehind = false;
     Viewport viewport;
