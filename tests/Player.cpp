@@ -77,8 +77,11 @@ void Player::restart()
 void Player::wait(double seconds, double framesPerSecond)
 {
     const runtime::Time frame = runtime::toTime(runtime::Seconds(1 / framesPerSecond));
-    for (runtime::Time left = runtime::toTime(runtime::Seconds(seconds)); left > runtime::Time::zero(); left -= frame)
+    for (runtime::Time left = runtime::toTime(runtime::Seconds(seconds)); left > runtime::Time::zero(); left -= frame) {
         game->runtime.advance(std::min(frame, left));
+        if (afterEachFrame)
+            afterEachFrame();
+    }
 }
 
 void Player::tapAt(Point point) const

@@ -83,6 +83,8 @@ public:
 
     Ears ears;
     std::vector<std::string> pagesOpened;
+    /// Runs after every frame that `wait` lets pass, as a window would draw.
+    std::function<void()> afterEachFrame;
 
 private:
     void open(const std::string& url) override { pagesOpened.push_back(url); }

@@ -124,7 +124,16 @@ Surface load(const std::filesystem::path& file)
 Surface load(const std::filesystem::path& file, int width, int height)
 {
     TextureFile source(file);
-    return source.width() == width && source.height() == height ? readWhole(source) : shrink(source, width, height);
+    if (source.width() == width && source.height() == height)
+        return readWhole(source);
+    if (width <= source.width() && height <= source.height())
+        return shrink(source, width, height);
+    // Larger than it was baked: spread smoothly, as a graphics card would when drawing it.
+    const Surface whole = readWhole(source);
+    Surface result = make(width, height);
+    require(SDL_SoftStretchLinear(whole.get(), nullptr, result.get(), nullptr) == 0 ? result.get() : nullptr,
+            "cannot enlarge " + file.string());
+    return result;
 }
 
 std::span<Uint32> row(const SDL_Surface& surface, int y)

@@ -10,7 +10,7 @@ namespace host::Bitmap {
 
 Surface make(int width, int height);
 Surface load(const std::filesystem::path& file);
-/// At its own size or a smaller one. It shrinks as it is read, so the full size is never in memory.
+/// At any size. It shrinks as it is read, so that the full size is never in memory.
 Surface load(const std::filesystem::path& file, int width, int height);
 
 std::span<Uint32> row(const SDL_Surface& surface, int y);

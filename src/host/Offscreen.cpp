@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 namespace host {
 
 namespace {
@@ -16,17 +18,27 @@ Surface makeOpaque(double width, double height)
 
 } // namespace
 
-Offscreen::Offscreen(const std::filesystem::path& assetFolder, double scale)
-    : surface(makeOpaque(runtime::stageWidth * scale, runtime::stageHeight * scale)),
-      renderer(require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")), sdlCanvas(*renderer, assetFolder)
+Offscreen::Offscreen(std::filesystem::path assetFolder, double scale) : assets(std::move(assetFolder))
 {
+    resize(static_cast<int>(std::lround(runtime::stageWidth * scale)),
+           static_cast<int>(std::lround(runtime::stageHeight * scale)));
+}
+
+void Offscreen::resize(int width, int height)
+{
+    // The textures belong to the renderer, which belongs to the surface.
+    sdlCanvas.reset();
+    renderer.reset();
+    surface = makeOpaque(width, height);
+    renderer.reset(require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw"));
+    sdlCanvas.emplace(*renderer, assets, SdlCanvas::Output::kept, surface.get());
 }
 
 void Offscreen::render(runtime::Stage& stage)
 {
-    sdlCanvas.beginFrame();
-    stage.render(sdlCanvas);
-    sdlCanvas.endFrame();
+    sdlCanvas->beginFrame();
+    stage.render(*sdlCanvas);
+    sdlCanvas->endFrame();
 }
 
 void Offscreen::save(const std::filesystem::path& file, const runtime::Rect& part) const

@@ -3,22 +3,29 @@
 #include "host/SdlCanvas.h"
 #include "runtime/Stage.h"
 
+#include <optional>
+
 namespace host {
 
 /// A picture in memory, drawn by the same code as the window.
 class Offscreen {
 public:
-    Offscreen(const std::filesystem::path& assetFolder, double scale);
+    Offscreen(std::filesystem::path assetFolder, double scale);
 
-    SdlCanvas& canvas() { return sdlCanvas; }
+    SdlCanvas& canvas() { return *sdlCanvas; }
+    const SDL_Surface& pixels() const { return *surface; }
+    /// Draws what has changed since the last time.
     void render(runtime::Stage& stage);
+    /// As a window that is resized, with the stage between black bars if need be.
+    void resize(int width, int height);
     /// Writes a part of the stage as a PNG; throws when it cannot.
     void save(const std::filesystem::path& file, const runtime::Rect& part = runtime::stageRect) const;
 
 private:
+    std::filesystem::path assets;
     Surface surface;
     Renderer renderer;
-    SdlCanvas sdlCanvas;
+    std::optional<SdlCanvas> sdlCanvas;
 };
 
 } // namespace host

@@ -1,5 +1,9 @@
 #include "host/SdlCanvas.h"
 
+#include "host/Blend.h"
+
+#include <utility>
+
 namespace host {
 
 using runtime::Image;
@@ -9,8 +13,13 @@ namespace {
 // For a window of the stage's own size; they grow with its area.
 constexpr double pictureBudget = 24 << 20;
 constexpr double textBudget = 2 << 20;
+constexpr double turnedBudget = 4 << 20;
+constexpr double largestArea = 9;
 
 constexpr Uint8 pressedBrightness = 215;
+
+/// How far on in the last frame a draw call is looked for, once the two frames have parted.
+constexpr std::size_t lookahead = 64;
 
 int rounded(double value)
 {
@@ -20,6 +29,26 @@ int rounded(double value)
 Uint8 toByte(double fraction)
 {
     return static_cast<Uint8>(rounded(std::clamp(fraction, 0.0, 1.0) * 255));
+}
+
+bool operator==(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
+}
+
+/// All that a copy turned about its middle may touch. SDL rounds the corners its own way, so a little more is taken.
+SDL_Rect turned(const SDL_Rect& to, double degrees)
+{
+    constexpr int margin = 2;
+    const double radians = degrees * runtime::Matrix::radiansPerDegree;
+    const double cos = std::abs(std::cos(radians));
+    const double sin = std::abs(std::sin(radians));
+    const double width = to.w * cos + to.h * sin;
+    const double height = to.w * sin + to.h * cos;
+    const int left = static_cast<int>(std::floor(to.x + (to.w - width) / 2)) - margin;
+    const int top = static_cast<int>(std::floor(to.y + (to.h - height) / 2)) - margin;
+    return {left, top, static_cast<int>(std::ceil(width)) + 2 * margin + 1,
+            static_cast<int>(std::ceil(height)) + 2 * margin + 1};
 }
 
 } // namespace
@@ -33,11 +62,23 @@ Viewport Viewport::fitting(int outputWidth, int outputHeight)
     return {{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height}, scale};
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder)
-    : renderer(target), assets(std::move(assetFolder)), typeface(assets)
+bool SdlCanvas::Command::coversAll(const SDL_Rect& part) const
+{
+    SDL_Rect both{};
+    return sprite && !blends && cutsCleanly && brightness == 255 && SDL_IntersectRect(&to, &part, &both) == SDL_TRUE &&
+           both == part;
+}
+
+bool SdlCanvas::Command::looksLike(const Command& other) const
+{
+    return serial == other.serial && to == other.to && rotation == other.rotation && colour == other.colour &&
+           alpha == other.alpha && brightness == other.brightness && blends == other.blends;
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels)
+    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind), givenPixels(pixels)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::beginFrame()
@@ -45,30 +86,146 @@ void SdlCanvas::beginFrame()
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
-    const double scaleBefore = viewport.scale;
+    outputPixels = givenPixels;
+    if (SDL_Window* window = SDL_RenderGetWindow(&renderer); window && output == Output::kept)
+        outputPixels = SDL_GetWindowSurface(window);
+    if (outputPixels && (outputPixels->w != width || outputPixels->h != height ||
+                         (outputPixels->format->format != SDL_PIXELFORMAT_RGB888 &&
+                          outputPixels->format->format != SDL_PIXELFORMAT_ARGB8888)))
+        outputPixels = nullptr;
+    // A window's pixels made anew hold nothing that was drawn.
+    if (std::exchange(lastPixels, outputPixels) != outputPixels)
+        redrawAll();
+    const Viewport before = viewport;
     viewport = Viewport::fitting(width, height);
-    if (viewport.scale != scaleBefore)
+    if (viewport.scale != before.scale)
         lines.clear();
+    const bool resized = width != outputWidth || height != outputHeight;
+    outputWidth = width;
+    outputHeight = height;
+    if (resized || !(viewport.area == before.area)) {
+        redrawAll();
+        picture.reset();
+    }
 
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer);
-    SDL_RenderSetViewport(&renderer, &viewport.area);
+    if (output == Output::lost && !picture) {
+        redrawAll();
+        picture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        std::max(width, 1), std::max(height, 1)));
+        if (picture)
+            SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    }
+    commands.clear();
 }
 
-void SdlCanvas::endFrame()
+Region SdlCanvas::changes() const
 {
+    // Any matching that keeps the order is right: where no unmatched call reaches, the same calls lie over each
+    // pixel, in the same order. Most frames part from the last only here and there.
+    Region region;
+    std::size_t old = 0;
+    for (const Command& command : commands) {
+        if (old < previous.size() && previous[old].looksLike(command)) {
+            ++old;
+            continue;
+        }
+        const std::size_t end = std::min(previous.size(), old + lookahead);
+        std::size_t found = old;
+        while (found < end && !previous[found].looksLike(command))
+            ++found;
+        if (found == end) {
+            region.add(command.reach);
+            continue;
+        }
+        for (; old < found; ++old)
+            region.add(previous[old].reach);
+        ++old;
+    }
+    for (; old < previous.size(); ++old)
+        region.add(previous[old].reach);
+
+    const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
+    region.clipTo(whole);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Command& command : commands) {
+            SDL_Rect within{};
+            if (!command.cutsCleanly && SDL_IntersectRect(&command.reach, &whole, &within) == SDL_TRUE)
+                grew = region.growOver(within) || grew;
+        }
+    }
+    return region;
+}
+
+const std::vector<SDL_Rect>& SdlCanvas::endFrame()
+{
+    shown.clear();
+    // Without a texture to keep it in, the picture is drawn whole each time.
+    if (picture && SDL_SetRenderTarget(&renderer, picture.get()) != 0)
+        picture.reset();
+    if (output == Output::lost && !picture)
+        redrawAll();
+    if (!known) {
+        SDL_RenderSetViewport(&renderer, nullptr);
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+        SDL_RenderClear(&renderer);
+        SDL_RenderSetViewport(&renderer, &viewport.area);
+        rendererIsBehind = true;
+        const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
+        for (const Command& command : commands)
+            run(command, whole);
+        shown.push_back({0, 0, outputWidth, outputHeight});
+    } else {
+        const Region region = changes();
+        SDL_RenderSetViewport(&renderer, &viewport.area);
+        for (const SDL_Rect& part : region.rectangles()) {
+            SDL_RenderSetClipRect(&renderer, &part);
+            const auto first =
+                std::ranges::find_if(commands, [&part](const Command& command) { return meet(command.reach, part); });
+            // What a solid picture covers whole needs no clearing first.
+            if (first == commands.end() || !first->coversAll(part))
+                clear(part);
+            for (auto command = first; command != commands.end(); ++command)
+                if (meet(command->reach, part))
+                    run(*command, part);
+            shown.push_back({part.x + viewport.area.x, part.y + viewport.area.y, part.w, part.h});
+        }
+        SDL_RenderSetClipRect(&renderer, nullptr);
+    }
     // SDL reports touches relative to the viewport that is left set.
     SDL_RenderSetViewport(&renderer, nullptr);
-    SDL_RenderPresent(&renderer);
-    const double area = std::clamp(viewport.scale * viewport.scale, 1.0, 4.0);
+    if (picture) {
+        SDL_SetRenderTarget(&renderer, nullptr);
+        SDL_RenderSetViewport(&renderer, nullptr);
+        SDL_RenderCopy(&renderer, picture.get(), nullptr, nullptr);
+    }
+    if (output == Output::lost)
+        SDL_RenderPresent(&renderer);
+    else
+        flushRenderer();
+    previous.swap(commands);
+    known = true;
+
+    const double area = std::clamp(viewport.scale * viewport.scale, 1.0, largestArea);
     pictures.endFrame(static_cast<std::size_t>(pictureBudget * area));
+    turnedPictures.endFrame(static_cast<std::size_t>(turnedBudget * area));
     lines.endFrame(static_cast<std::size_t>(textBudget * area));
+    return shown;
+}
+
+void SdlCanvas::redrawAll()
+{
+    known = false;
+    previous.clear();
 }
 
 void SdlCanvas::dropTextures()
 {
+    redrawAll();
+    picture.reset();
     pictures.clear();
     lines.clear();
+    turnedPictures.clear();
 }
 
 int SdlCanvas::toOutput(double stagePixels) const
@@ -78,9 +235,8 @@ int SdlCanvas::toOutput(double stagePixels) const
 
 const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 {
-    const auto texels = [&](double length) {
-        return std::clamp(toOutput(length * scale), 1, rounded(length * Image::texelsPerPixel));
-    };
+    // At the window's own scale, however large, so that drawing it is a plain copy.
+    const auto texels = [&](double length) { return std::max(1, toOutput(length * scale)); };
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
     return pictures.get({&image, width + height, mirrored}, [&] {
@@ -93,17 +249,70 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 
 void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint)
 {
-    SDL_Texture* texture = sprite.texture.get();
+    // Turning is slow in SDL, and things spin at many angles in a frame. Turned once, a picture is a plain copy.
+    if (rotation != 0 && sprite.pixels && output == Output::kept && !paint.pressed) {
+        constexpr double steps = 4;
+        const int angle = rounded(rotation * steps);
+        const Sprite& turnedSprite = turnedPictures.get(
+            {sprite.serial, to.w, to.h, angle}, [&] { return turn(*sprite.pixels, to.w, to.h, angle / steps); });
+        const SDL_Rect around{to.x + (to.w - turnedSprite.width) / 2, to.y + (to.h - turnedSprite.height) / 2,
+                              turnedSprite.width, turnedSprite.height};
+        return copy(turnedSprite, around, 0, paint);
+    }
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    SDL_SetTextureBlendMode(texture, coversAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureColorMod(texture, brightness, brightness, brightness);
-    if (rotation == 0)
-        SDL_RenderCopy(&renderer, texture, nullptr, &to);
+    commands.push_back({&sprite, sprite.serial, to, rotation, 0, alpha, brightness, !coversAll,
+                        rotation == 0 ? to : turned(to, rotation),
+                        rotation == 0 && sprite.width == to.w && sprite.height == to.h});
+}
+
+void SdlCanvas::flushRenderer()
+{
+    if (std::exchange(rendererIsBehind, false))
+        SDL_RenderFlush(&renderer);
+}
+
+void SdlCanvas::clear(const SDL_Rect& part)
+{
+    if (outputPixels) {
+        flushRenderer();
+        const SDL_Rect at{part.x + viewport.area.x, part.y + viewport.area.y, part.w, part.h};
+        SDL_FillRect(outputPixels, &at, SDL_MapRGB(outputPixels->format, 0, 0, 0));
+        return;
+    }
+    rendererIsBehind = true;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(&renderer, &part);
+}
+
+void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
+{
+    // SDL's own blending is slow, most of all when faded, and most of what is drawn is a plain copy.
+    if (outputPixels && command.sprite && command.sprite->pixels && command.cutsCleanly && command.brightness == 255) {
+        flushRenderer();
+        const SDL_Rect cut{clip.x + viewport.area.x, clip.y + viewport.area.y, clip.w, clip.h};
+        blend(*command.sprite->pixels, *outputPixels, {command.to.x + viewport.area.x, command.to.y + viewport.area.y},
+              cut, command.alpha, command.blends);
+        return;
+    }
+    rendererIsBehind = true;
+    if (!command.sprite) {
+        const auto channel = [&command](unsigned shift) { return static_cast<Uint8>(command.colour >> shift); };
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&renderer, channel(16), channel(8), channel(0), command.alpha);
+        SDL_RenderFillRect(&renderer, nullptr);
+        return;
+    }
+    SDL_Texture* texture = command.sprite->texture(renderer);
+    SDL_SetTextureBlendMode(texture, command.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, command.alpha);
+    SDL_SetTextureColorMod(texture, command.brightness, command.brightness, command.brightness);
+    if (command.rotation == 0)
+        SDL_RenderCopy(&renderer, texture, nullptr, &command.to);
     else
-        SDL_RenderCopyEx(&renderer, texture, nullptr, &to, rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyEx(&renderer, texture, nullptr, &command.to, command.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
@@ -143,9 +352,8 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
 
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
-    const auto channel = [colour](unsigned shift) { return static_cast<Uint8>(colour >> shift); };
-    SDL_SetRenderDrawColor(&renderer, channel(16), channel(8), channel(0), toByte(alpha));
-    SDL_RenderFillRect(&renderer, nullptr);
+    const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
+    commands.push_back({nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
 }
 
 } // namespace host

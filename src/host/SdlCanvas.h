@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Region.h"
 #include "host/TextureCache.h"
 #include "host/Typeface.h"
 #include "runtime/Canvas.h"
@@ -23,12 +24,29 @@ struct Viewport {
 
 /// Draws with an SDL renderer. Textures are kept at the size and the way round in which they appear, so that they
 /// are sharp, and so that drawing one is a plain copy even without a graphics card.
+///
+/// A frame is first written down, then compared with the one before: only where the two differ is anything drawn.
+/// What is drawn there is exactly what drawing the whole frame would give.
 class SdlCanvas : public runtime::Canvas {
 public:
-    SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder);
+    /// What the output holds after it has been shown.
+    enum class Output {
+        /// What was drawn on it, as a surface in memory does.
+        kept,
+        /// Nothing that can be relied on, as with a graphics card. The picture is then kept in a texture.
+        lost,
+    };
+
+    /// A kept output may be given as `pixels`, or be the window's own; plain copies are then laid on it directly.
+    SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind = Output::kept,
+              SDL_Surface* pixels = nullptr);
 
     void beginFrame();
-    void endFrame();
+    /// Draws what has changed since the last frame, shows it when the output is lost, and says where in the output
+    /// it lies.
+    const std::vector<SDL_Rect>& endFrame();
+    /// For when the output no longer shows what was drawn: the next frame is drawn whole.
+    void redrawAll();
     /// For when the renderer has lost them.
     void dropTextures();
 
@@ -39,16 +57,59 @@ public:
     double textWidth(std::string_view line, double size) override { return typeface.width(line, size); }
 
 private:
+    /// One draw call, in the viewport's pixels.
+    struct Command {
+        /// None for a fill.
+        const Sprite* sprite;
+        std::uint64_t serial;
+        SDL_Rect to;
+        double rotation;
+        runtime::Colour colour;
+        Uint8 alpha;
+        Uint8 brightness;
+        bool blends;
+        /// All that it may touch.
+        SDL_Rect reach;
+        /// It gives the same pixels when it is cut short. A scaled or turned copy does not, and is drawn whole.
+        bool cutsCleanly;
+
+        bool looksLike(const Command& other) const;
+        /// Whether it leaves nothing of what lay under it in `part`.
+        bool coversAll(const SDL_Rect& part) const;
+    };
+
     const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
     int toOutput(double stagePixels) const;
     void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint);
+    Region changes() const;
+    void run(const Command& command, const SDL_Rect& clip);
+    void clear(const SDL_Rect& part);
+    void flushRenderer();
 
     SDL_Renderer& renderer;
     std::filesystem::path assets;
     Typeface typeface;
+    Output output;
+    SDL_Surface* givenPixels;
+    /// The output's pixels, when they can be drawn on directly.
+    SDL_Surface* outputPixels = nullptr;
+    const SDL_Surface* lastPixels = nullptr;
+    /// The renderer has calls that it may not yet have carried out.
+    bool rendererIsBehind = false;
     Viewport viewport;
-    TextureCache<std::tuple<const runtime::Image*, int, bool>> pictures{renderer};
-    TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer};
+    int outputWidth = 0;
+    int outputHeight = 0;
+    /// Holds the picture when the output does not.
+    Texture picture;
+    std::vector<Command> commands;
+    /// What the output shows, unless it is not `known`.
+    std::vector<Command> previous;
+    bool known = false;
+    std::vector<SDL_Rect> shown;
+    TextureCache<std::tuple<const runtime::Image*, int, bool>> pictures{renderer, output == Output::kept};
+    TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
+    /// Pictures turned, by serial, size and quarter degrees, where the renderer is passed by.
+    TextureCache<std::tuple<std::uint64_t, int, int, int>> turnedPictures{renderer, true};
 };
 
 } // namespace host

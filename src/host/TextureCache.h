@@ -9,27 +9,39 @@
 
 namespace host {
 
+/// A picture as a texture, or as pixels where it is laid on the output without the renderer. A texture is then made
+/// only when the renderer is asked to draw it.
 struct Sprite {
-    Texture texture;
+    SDL_Texture* texture(SDL_Renderer& renderer) const
+    {
+        if (!madeTexture)
+            madeTexture.reset(require(SDL_CreateTextureFromSurface(&renderer, pixels.get()), "cannot make a texture"));
+        return madeTexture.get();
+    }
+
+    mutable Texture madeTexture;
+    Surface pixels;
     int width = 0;
     int height = 0;
     bool isOpaque = false;
+    /// Never the same for two textures, as their addresses may be.
+    std::uint64_t serial = 0;
     std::uint64_t lastFrameUsed = 0;
 
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 };
 
-/// Textures made on first use and kept until room is needed.
+/// Pictures made on first use and kept until room is needed.
 template <class Key>
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& owner) : renderer(owner) {}
+    explicit TextureCache(SDL_Renderer& owner, bool keepsPixels = false) : renderer(owner), keepPixels(keepsPixels) {}
 
     const Sprite& get(const Key& key, auto makeSurface)
     {
         auto found = sprites.find(key);
         if (found == sprites.end()) {
-            found = sprites.emplace(key, upload(makeSurface())).first;
+            found = sprites.emplace(key, upload(Surface(makeSurface()))).first;
             bytes += found->second.bytes();
         }
         found->second.lastFrameUsed = frame;
@@ -62,16 +74,26 @@ public:
 private:
     using Sprites = std::map<Key, Sprite>;
 
-    Sprite upload(const Surface& surface)
+    Sprite upload(Surface surface)
     {
-        Texture texture(require(SDL_CreateTextureFromSurface(&renderer, surface.get()), "cannot make a texture"));
-        return {std::move(texture), surface->w, surface->h, Bitmap::isOpaque(*surface)};
+        Sprite made{nullptr, std::move(surface)};
+        made.width = made.pixels->w;
+        made.height = made.pixels->h;
+        made.isOpaque = Bitmap::isOpaque(*made.pixels);
+        made.serial = ++serials;
+        if (!keepPixels || made.pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            made.texture(renderer);
+            made.pixels.reset();
+        }
+        return made;
     }
 
     SDL_Renderer& renderer;
+    bool keepPixels;
     Sprites sprites;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
+    static inline std::uint64_t serials = 0;
 };
 
 } // namespace host

@@ -77,12 +77,19 @@ bool waitForEvent(SDL_Event& event, Time longest)
     return true;
 }
 
+bool isSoftware(SDL_Renderer& renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 } // namespace
 
 Window::Window(const runtime::Library& library)
     : window(openWindow(video, library)),
       renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
-      canvas(*renderer, library.folder())
+      drawsInWindow(isSoftware(*renderer)),
+      canvas(*renderer, library.folder(), drawsInWindow ? SdlCanvas::Output::kept : SdlCanvas::Output::lost)
 {
 }
 
@@ -116,8 +123,17 @@ void Window::draw(Stage& stage)
     nextFrame = Clock::now() + frameInterval(window.get());
     canvas.beginFrame();
     stage.render(canvas);
-    canvas.endFrame();
+    const std::vector<SDL_Rect>& changed = canvas.endFrame();
+    // Only the parts that changed go to the screen.
+    if (drawsInWindow && !changed.empty())
+        SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
     ++frameCount;
+}
+
+void Window::redrawAll(Stage& stage)
+{
+    canvas.redrawAll();
+    stage.requestDraw();
 }
 
 void Window::updateCursor(Stage& stage)
@@ -152,6 +168,8 @@ void Window::handle(const SDL_Event& event, Stage& stage)
     case SDL_RENDER_DEVICE_RESET:
         canvas.dropTextures();
         return stage.requestDraw();
+    case SDL_RENDER_TARGETS_RESET:
+        return redrawAll(stage);
     case SDL_WINDOWEVENT:
         return handleWindow(event.window, stage);
     default:
@@ -169,7 +187,7 @@ void Window::handleWindow(const SDL_WindowEvent& event, Stage& stage)
         return setActive(true, stage);
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        return stage.requestDraw();
+        return redrawAll(stage);
     case SDL_WINDOWEVENT_LEAVE:
         // A drag goes on outside the window.
         if (!finger && SDL_GetMouseState(nullptr, nullptr) == 0)
@@ -187,7 +205,7 @@ void Window::setActive(bool active, Stage& stage)
     finger.reset();
     stage.pointerLeave();
     stage.raise(active ? runtime::EVENT_ACTIVATE : runtime::EVENT_DEACTIVATE);
-    stage.requestDraw();
+    redrawAll(stage);
 }
 
 runtime::Point Window::toStage(double across, double down) const

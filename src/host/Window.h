@@ -23,6 +23,7 @@ private:
 
     std::optional<runtime::Time> timeUntilDraw(const runtime::Stage& stage) const;
     void draw(runtime::Stage& stage);
+    void redrawAll(runtime::Stage& stage);
     void updateCursor(runtime::Stage& stage);
 
     void handle(const SDL_Event& event, runtime::Stage& stage);
@@ -36,6 +37,8 @@ private:
     Subsystem video{SDL_INIT_VIDEO};
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Renderer renderer;
+    /// Whether the renderer draws straight into the window's own pixels, which stay as they were left.
+    bool drawsInWindow;
     SdlCanvas canvas;
     Owned<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
 

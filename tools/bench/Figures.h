@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 /// What is measured, always on the busiest game there is. docs/performance.md says how.
 namespace bench {
@@ -38,6 +39,16 @@ struct Stillness {
 };
 /// The worse of the main menu and a shop floor waiting to open.
 Stillness watchStillScreens();
+
+struct Busy {
+    double framesPerSecond = 0;
+    Milliseconds ninetyNinth{};
+    Milliseconds worst{};
+    /// Whether it was a real window, rather than SDL's dummy one.
+    bool isShown = false;
+};
+/// Trades in the real window, resized, calling `mark` as the measured span begins and as it ends.
+Busy tradeInWindow(int width, int height, const std::function<void()>& mark);
 
 /// In bytes.
 struct Memory {

@@ -106,7 +106,10 @@ Frames drawTradingDay()
 {
     play::MemoryStores stores;
     BusiestGame player(stores);
-    host::SdlCanvas& canvas = player.look().canvas();
+    // The calls are replayed on a picture of their own, which then changes from frame to frame as the real one does.
+    host::Offscreen replayed(play::Player::library().folder(), 1);
+    host::SdlCanvas& canvas = replayed.canvas();
+    player.look();
 
     std::vector<Milliseconds> frames;
     Milliseconds replays{};

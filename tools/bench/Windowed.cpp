@@ -73,4 +73,41 @@ Stillness watchStillScreens()
     return {std::max(floor.framesDrawn, menu.framesDrawn), std::max(floor.shareOfCore, menu.shareOfCore)};
 }
 
+Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
+{
+    constexpr auto span = 6s;
+    doWithoutDisplayIfNeedBe();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    host::Window window(play::Player::library());
+    SDL_SetWindowSize(&window.native(), width, height);
+
+    play::MemoryStores stores;
+    BusiestGame player(stores);
+    host::SdlAudio audio(play::Player::library().folder());
+    audio.playMusic(player.ears.music, player.ears.musicVolume);
+    player.openShop();
+    // Long enough for the window to take its size and for the morning's textures to load.
+    runFor(window, 1s);
+
+    mark();
+    std::vector<Milliseconds> frames;
+    int drawn = window.framesDrawn();
+    auto last = WallClock::now();
+    for (const auto end = last + span; WallClock::now() < end;) {
+        window.runFrame(runtime::Runtime::getInstance());
+        if (window.framesDrawn() != drawn) {
+            const auto now = WallClock::now();
+            frames.emplace_back(now - last);
+            last = now;
+            drawn = window.framesDrawn();
+        }
+    }
+    mark();
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (frames.empty())
+        throw std::runtime_error("the window drew nothing");
+    return {static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
+            percentile(frames, 100), driver != "dummy"};
+}
+
 } // namespace bench

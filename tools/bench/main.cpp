@@ -3,9 +3,12 @@
 #include "Clocks.h"
 #include "host/Sdl.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -27,10 +30,86 @@ Result inFreshProcess(const std::string& errand)
     return result;
 }
 
-void runErrand(std::string_view errand)
+/// The processor time that a process has spent, all its threads together, as the system counts it.
+std::chrono::duration<double> processorTimeOf(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in brackets may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped)
+        fields >> field;
+    double user = 0;
+    double system = 0;
+    if (!(fields >> user >> system))
+        throw std::runtime_error("cannot read the processor time of the measured process");
+    return std::chrono::duration<double>((user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK)));
+}
+
+void readAll(int from, void* into, std::size_t size)
+{
+    for (auto* at = static_cast<char*>(into); size > 0;) {
+        const ssize_t got = ::read(from, at, size);
+        if (got <= 0)
+            throw std::runtime_error("the measured process ended early");
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+}
+
+/// Trading in a window of this size, in a fresh process whose share of a core is taken from outside it.
+std::pair<Busy, double> watchTradingInWindow(int width, int height)
+{
+    std::array<int, 2> toChild{};
+    std::array<int, 2> fromChild{};
+    if (::pipe(toChild.data()) != 0 || ::pipe(fromChild.data()) != 0)
+        throw std::runtime_error("cannot start the measured process");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(toChild[0], STDIN_FILENO);
+        ::dup2(fromChild[1], STDOUT_FILENO);
+        for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            ::close(end);
+        const std::string across = std::to_string(width);
+        const std::string down = std::to_string(height);
+        ::execl("/proc/self/exe", "bench", "window", across.c_str(), down.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+
+    char mark = 0;
+    readAll(fromChild[0], &mark, 1);
+    const auto busyBefore = processorTimeOf(child);
+    const auto before = WallClock::now();
+    readAll(fromChild[0], &mark, 1);
+    const auto busy = processorTimeOf(child) - busyBefore;
+    const std::chrono::duration<double> passed = WallClock::now() - before;
+    Busy result{};
+    readAll(fromChild[0], &result, sizeof result);
+    // It waits for this before it ends, so that it can be measured until then.
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {result, busy / passed};
+}
+
+void runErrand(std::string_view errand, int argc, char** argv)
 {
     const auto handBack = [](const auto& result) { std::fwrite(&result, sizeof result, 1, stdout); };
-    if (errand == "start")
+    if (errand == "window" && argc == 4) {
+        const Busy busy = tradeInWindow(std::stoi(argv[2]), std::stoi(argv[3]), [] {
+            std::fputc('.', stdout);
+            std::fflush(stdout);
+        });
+        handBack(busy);
+        std::fflush(stdout);
+        while (std::fgetc(stdin) != EOF) {
+        }
+    } else if (errand == "start")
         handBack(showFirstFrame());
     else if (errand == "still")
         handBack(watchStillScreens());
@@ -70,6 +149,33 @@ void printMemoryRow()
              memory.peak < 120 * megabyte && memory.growth < memory.monthRecords + noise);
 }
 
+void printWindowRows()
+{
+    struct Row {
+        int width;
+        int height;
+        std::string_view target;
+        bool (*isMet)(const Busy& busy, double shareOfCore);
+    };
+    constexpr std::array rows{
+        Row{800, 480, "60 frames a second, under 12 % of a core",
+            [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.12; }},
+        Row{1920, 1050, "60 frames a second, under 40 % of a core",
+            [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.40; }},
+        Row{2400, 1440, "99 in 100 frames within 20 ms",
+            [](const Busy& busy, double /*share*/) { return busy.ninetyNinth <= 20ms; }},
+    };
+    for (const Row& row : rows) {
+        const auto [busy, share] = watchTradingInWindow(row.width, row.height);
+        printRow("busiest trading in the window at " + std::to_string(row.width) + " x " + std::to_string(row.height) +
+                     ", software renderer" + (busy.isShown ? "" : " (no display: SDL's dummy window)"),
+                 row.target,
+                 fixed(busy.framesPerSecond, 0) + " frames a second, " + fixed(share * 100, 1) +
+                     " % (99 in 100 within " + text(busy.ninetyNinth) + ", worst " + text(busy.worst) + ")",
+                 row.isMet(busy, share));
+    }
+}
+
 void printTable()
 {
     std::cout << "| figure | target | measured | met |\n|---|---|---|---|\n";
@@ -100,6 +206,7 @@ void printTable()
              still.framesDrawn == 0 && still.shareOfCore < 0.02);
 
     printMemoryRow();
+    printWindowRows();
 }
 
 } // namespace
@@ -108,7 +215,7 @@ int main(int argc, char** argv)
 {
     try {
         if (argc > 1)
-            runErrand(argv[1]);
+            runErrand(argv[1], argc, argv);
         else
             printTable();
     } catch (const std::exception& error) {

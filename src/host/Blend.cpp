@@ -1,0 +1,156 @@
+#include "host/Blend.h"
+
+#include "host/Bitmap.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace host {
+
+namespace {
+
+/// x * y / 255, near enough and exact at either end: (x * y + 255) >> 8.
+inline Uint32 scale(Uint32 x, Uint32 y)
+{
+    return (x * y + 255) >> 8;
+}
+
+inline Uint32 mixOne(Uint32 over, Uint32 under, Uint32 fade)
+{
+    const Uint32 alpha = scale(over >> 24, fade);
+    Uint32 result = 0xff000000U;
+    for (unsigned shift = 0; shift < 24; shift += 8) {
+        const Uint32 top = over >> shift & 255;
+        const Uint32 bottom = under >> shift & 255;
+        result |= (top * alpha + bottom * (255 - alpha) + 255) >> 8 << shift;
+    }
+    return result;
+}
+
+#ifdef __SSE2__
+/// Two pixels, a channel in each 16-bit lane, as `mixOne` does them.
+__m128i mixTwo(__m128i top, __m128i bottom, __m128i fades)
+{
+    const __m128i full = _mm_set1_epi16(255);
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(top, 0xff), 0xff);
+    alpha = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(alpha, fades), full), 8);
+    const __m128i mixed =
+        _mm_add_epi16(_mm_mullo_epi16(top, alpha), _mm_mullo_epi16(bottom, _mm_sub_epi16(full, alpha)));
+    return _mm_srli_epi16(_mm_add_epi16(mixed, full), 8);
+}
+#endif
+
+void mixRow(const Uint32* over, Uint32* under, int count, Uint32 fade)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + x));
+        // Wholly clear: nothing to do; wholly solid and not faded: a copy.
+        const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, opaque), zero));
+        if (alphas == 0xffff)
+            continue;
+        if (fade == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, opaque), opaque)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), top);
+            continue;
+        }
+        const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
+        const __m128i low = mixTwo(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fades);
+        const __m128i high = mixTwo(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fades);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+#endif
+    for (; x < count; ++x)
+        if (over[x] >> 24 != 0)
+            under[x] = mixOne(over[x], under[x], fade);
+}
+
+} // namespace
+
+Surface turn(const SDL_Surface& picture, int width, int height, double degrees)
+{
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cos = std::cos(radians);
+    const double sin = std::sin(radians);
+    // Odd or even as the picture is, so that its middle falls on the same place within a pixel.
+    const auto across = [&](int length, int other, double along, double side) {
+        const int least = static_cast<int>(std::ceil(std::abs(along) * length + std::abs(side) * other)) + 2;
+        return least + (least - length) % 2;
+    };
+    Surface result = Bitmap::make(across(width, height, cos, sin), across(height, width, cos, sin));
+    const double acrossScale = picture.w / static_cast<double>(width);
+    const double downScale = picture.h / static_cast<double>(height);
+    const auto texel = [&picture](int x, int y) {
+        if (x < 0 || y < 0 || x >= picture.w || y >= picture.h)
+            return Uint32{0};
+        return Bitmap::row(picture, y)[static_cast<std::size_t>(x)];
+    };
+    for (int y = 0; y < result->h; ++y) {
+        const auto out = Bitmap::row(*result, y);
+        for (int x = 0; x < result->w; ++x) {
+            // Back to the picture: turned the other way, about the middle.
+            const double dx = x + 0.5 - result->w / 2.0;
+            const double dy = y + 0.5 - result->h / 2.0;
+            const double u = (cos * dx + sin * dy) * acrossScale + picture.w / 2.0 - 0.5;
+            const double v = (cos * dy - sin * dx) * downScale + picture.h / 2.0 - 0.5;
+            if (u <= -1 || v <= -1 || u >= picture.w || v >= picture.h)
+                continue;
+            const int left = static_cast<int>(std::floor(u));
+            const int top = static_cast<int>(std::floor(v));
+            const double right = u - left;
+            const double down = v - top;
+            const std::array corners{texel(left, top), texel(left + 1, top), texel(left, top + 1),
+                                     texel(left + 1, top + 1)};
+            const std::array weights{(1 - right) * (1 - down), right * (1 - down), (1 - right) * down, right * down};
+            // Colours are weighted by their alpha, so that clear texels lend none of theirs.
+            double alpha = 0;
+            std::array<double, 3> colour{};
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const double weight = weights.at(i) * static_cast<double>(corners.at(i) >> 24U);
+                alpha += weight;
+                for (std::size_t channel = 0; channel < colour.size(); ++channel)
+                    colour.at(channel) += weight * static_cast<double>(corners.at(i) >> (8 * channel) & 255U);
+            }
+            if (alpha < 0.5)
+                continue;
+            Uint32 sample = static_cast<Uint32>(std::lround(std::min(alpha, 255.0))) << 24U;
+            for (std::size_t channel = 0; channel < colour.size(); ++channel)
+                sample |= static_cast<Uint32>(std::lround(std::min(colour.at(channel) / alpha, 255.0)))
+                          << (8 * channel);
+            out[static_cast<std::size_t>(x)] = sample;
+        }
+    }
+    return result;
+}
+
+void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
+           bool blends)
+{
+    const SDL_Rect placed{at.x, at.y, picture.w, picture.h};
+    SDL_Rect within{};
+    if (SDL_IntersectRect(&placed, &clip, &within) == SDL_FALSE)
+        return;
+    for (int y = within.y; y < within.y + within.h; ++y) {
+        const auto* over = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                           static_cast<std::ptrdiff_t>(y - at.y) * picture.pitch) +
+                           (within.x - at.x);
+        auto* under = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                      within.x;
+        if (blends)
+            mixRow(over, under, within.w, alpha);
+        else
+            std::memcpy(under, over, static_cast<std::size_t>(within.w) * 4);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,130 @@
+#include "host/Blend.h"
+#include "host/Bitmap.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace {
+
+using host::Surface;
+
+/// Every alpha against a spread of colours, in rows that are not a whole number of groups of four.
+Surface picture()
+{
+    Surface made = host::Bitmap::make(259, 7);
+    for (int y = 0; y < made->h; ++y) {
+        for (int x = 0; x < made->w; ++x) {
+            const int alpha = x % 256;
+            const int red = (x * 37 + y * 11) % 256;
+            const int green = (x * 13 + y * 97) % 256;
+            const int blue = 255 - alpha;
+            static_cast<Uint32*>(made->pixels)[y * made->pitch / 4 + x] =
+                static_cast<Uint32>(alpha) << 24U | static_cast<Uint32>(red << 16 | green << 8 | blue);
+        }
+    }
+    return made;
+}
+
+Surface background(int width, int height)
+{
+    Surface made(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            static_cast<Uint32*>(made->pixels)[y * made->pitch / 4 + x] =
+                static_cast<Uint32>((x * 7 + y) % 256 << 16 | (x * 3) % 256 << 8 | (y * 29) % 256);
+    return made;
+}
+
+int largestDifference(const SDL_Surface& one, const SDL_Surface& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.h; ++y) {
+        for (int x = 0; x < one.w; ++x) {
+            const Uint32 a = static_cast<const Uint32*>(one.pixels)[y * one.pitch / 4 + x];
+            const Uint32 b = static_cast<const Uint32*>(other.pixels)[y * other.pitch / 4 + x];
+            for (unsigned shift = 0; shift < 24; shift += 8)
+                largest = std::max(largest,
+                                   std::abs(static_cast<int>(a >> shift & 255U) - static_cast<int>(b >> shift & 255U)));
+        }
+    }
+    return largest;
+}
+
+TEST(Blend, AgreesWithSdlAtEveryAlphaAndFadeAndStaysWithinItsClip)
+{
+    const Surface over = picture();
+    for (const Uint8 fade : {Uint8{255}, Uint8{128}, Uint8{3}}) {
+        SCOPED_TRACE(static_cast<int>(fade));
+        const Surface ours = background(300, 20);
+        const Surface theirs = background(300, 20);
+        const SDL_Rect clip{5, 2, 280, 18};
+        host::blend(*over, *ours, {3, 4}, clip, fade, true);
+
+        SDL_SetSurfaceBlendMode(over.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(over.get(), fade);
+        SDL_SetClipRect(theirs.get(), &clip);
+        SDL_Rect to{3, 4, over->w, over->h};
+        SDL_BlitSurface(over.get(), nullptr, theirs.get(), &to);
+        // SDL rounds a little differently, but never by more than this, and leaves the same pixels alone.
+        EXPECT_LE(largestDifference(*ours, *theirs), 3);
+
+        const Surface untouched = background(300, 20);
+        SDL_Rect outside{0, 0, 300, 2};
+        for (const SDL_Surface* result : {ours.get(), theirs.get()})
+            EXPECT_EQ(
+                std::memcmp(result->pixels, untouched->pixels, static_cast<std::size_t>(outside.h * result->pitch)), 0);
+    }
+}
+
+TEST(Blend, OpaqueCopyIsExact)
+{
+    const Surface over = picture();
+    const Surface ours = background(300, 20);
+    host::blend(*over, *ours, {0, 0}, {0, 0, 300, 20}, 255, false);
+    for (int y = 0; y < over->h; ++y)
+        for (int x = 0; x < over->w; ++x)
+            EXPECT_EQ(static_cast<const Uint32*>(ours->pixels)[y * ours->pitch / 4 + x] & 0xffffffU,
+                      host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] & 0xffffffU);
+}
+
+} // namespace
+
+namespace {
+
+/// The opaque pixels of a picture, from the top left, by colour.
+std::vector<Uint32> opaqueColours(const SDL_Surface& surface)
+{
+    std::vector<Uint32> found;
+    for (int y = 0; y < surface.h; ++y)
+        for (const Uint32 pixel : host::Bitmap::row(surface, y))
+            if (pixel >> 24U == 255)
+                found.push_back(pixel & 0xffffffU);
+    return found;
+}
+
+TEST(Turn, TurnsClockwiseAboutTheMiddleWithoutBlurringWholeTexels)
+{
+    constexpr Uint32 red = 0xff0000;
+    constexpr Uint32 green = 0x00ff00;
+    constexpr Uint32 blue = 0x0000ff;
+    constexpr Uint32 white = 0xffffff;
+    const Surface square = host::Bitmap::make(2, 2);
+    for (const auto& [x, y, colour] :
+         {std::tuple(0, 0, red), std::tuple(1, 0, green), std::tuple(0, 1, blue), std::tuple(1, 1, white)})
+        host::Bitmap::row(*square, y)[static_cast<std::size_t>(x)] = 0xff000000U | colour;
+
+    struct Row {
+        double degrees;
+        std::vector<Uint32> colours;
+    };
+    for (const Row& row : {Row{0, {red, green, blue, white}}, Row{90, {blue, red, white, green}},
+                           Row{180, {white, blue, green, red}}, Row{-90, {green, white, red, blue}}}) {
+        SCOPED_TRACE(row.degrees);
+        const Surface turned = host::turn(*square, 2, 2, row.degrees);
+        EXPECT_EQ(turned->w % 2, 0);
+        EXPECT_THAT(opaqueColours(*turned), testing::ElementsAreArray(row.colours));
+    }
+}
+
+} // namespace
