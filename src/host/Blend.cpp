@@ -5,6 +5,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 #include <array>
 #include <cmath>
@@ -46,9 +49,54 @@ __m128i mixTwo(__m128i top, __m128i bottom, __m128i fades)
 }
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PARVISTOK_WIDE_BLEND 1
+/// As `mixTwo`, four pixels at once.
+__attribute__((target("avx2"))) __m256i mixFour(__m256i top, __m256i bottom, __m256i fades)
+{
+    const __m256i full = _mm256_set1_epi16(255);
+    __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(top, 0xff), 0xff);
+    alpha = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(alpha, fades), full), 8);
+    const __m256i mixed =
+        _mm256_add_epi16(_mm256_mullo_epi16(top, alpha), _mm256_mullo_epi16(bottom, _mm256_sub_epi16(full, alpha)));
+    return _mm256_srli_epi16(_mm256_add_epi16(mixed, full), 8);
+}
+
+/// Eight pixels at a time, where the processor has the room; returns how many it did.
+__attribute__((target("avx2"))) int mixWide(const Uint32* over, Uint32* under, int count, Uint32 fade)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fades = _mm256_set1_epi16(static_cast<short>(fade));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000U));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + x));
+        const __m256i alphas = _mm256_and_si256(top, opaque);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1)
+            continue;
+        if (fade == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(under + x), top);
+            continue;
+        }
+        const __m256i bottom = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + x));
+        const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
+        const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(under + x),
+                            _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+    }
+    return x;
+}
+
+const bool hasWideBlend = __builtin_cpu_supports("avx2") != 0;
+#endif
+
 void mixRow(const Uint32* over, Uint32* under, int count, Uint32 fade)
 {
     int x = 0;
+#ifdef PARVISTOK_WIDE_BLEND
+    if (hasWideBlend)
+        x = mixWide(over, under, count, fade);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));

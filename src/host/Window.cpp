@@ -3,6 +3,7 @@
 #include "game/GlobalVariableManager.h"
 
 #include <array>
+#include <thread>
 #include <utility>
 
 namespace host {
@@ -52,20 +53,36 @@ SDL_Window* openWindow(const Subsystem& video, const runtime::Library& library)
     return window;
 }
 
-Time frameInterval(SDL_Window* window)
+using Clock = std::chrono::steady_clock;
+
+/// The time between two pictures of the display.
+Time displayBeat(SDL_Window* window)
 {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
-    // A little short, so that where the display's own beat sets the pace it is never missed.
-    return Time(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60) - 1ms;
+    return Time(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
+
+/// A little short, so that where the display's own beat sets the pace it is never missed.
+Time frameInterval(SDL_Window* window)
+{
+    return displayBeat(window) - 1ms;
 }
 
 bool waitForEvent(SDL_Event& event, Time longest)
 {
     const auto milliseconds = [](Time span) { return std::chrono::ceil<std::chrono::milliseconds>(span).count(); };
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa")
-        return SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds(longest))) != 0;
+    if (driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa") {
+        // SDL waits in whole milliseconds. Rounded up, each wait would be late by up to one, and between two frames
+        // there are often several: the part of a millisecond left over is slept here.
+        const Clock::time_point until = Clock::now() + longest;
+        const auto whole = std::chrono::floor<std::chrono::milliseconds>(longest).count();
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(whole)) != 0)
+            return true;
+        std::this_thread::sleep_until(until);
+        return SDL_PollEvent(&event) != 0;
+    }
 
     // Other drivers cannot be woken by input, and SDL would look for some a thousand times a second.
     constexpr Time nap = 16ms;
@@ -120,14 +137,35 @@ void Window::runFrame(runtime::Runtime& runtime)
 
 void Window::draw(Stage& stage)
 {
-    nextFrame = Clock::now() + frameInterval(window.get());
+    const Clock::time_point start = Clock::now();
     canvas.beginFrame();
     stage.render(canvas);
     const std::vector<SDL_Rect>& changed = canvas.endFrame();
-    // Only the parts that changed go to the screen.
-    if (drawsInWindow && !changed.empty())
-        SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
     ++frameCount;
+    if (!drawsInWindow) {
+        // The renderer waits for the display's beat itself.
+        nextFrame = start + frameInterval(window.get());
+        return;
+    }
+
+    // Here nothing waits for the display, so the window keeps a beat of its own: each frame is drawn a little ahead
+    // and shown on the beat, so that one that takes longer than the last is not shown later for it.
+    const auto longestLately = [](Time& longest, Time taken) { longest = std::max(taken, longest - longest / 64); };
+    const Clock::time_point drawn = Clock::now();
+    longestLately(drawTime, drawn - start);
+    if (!changed.empty()) {
+        std::this_thread::sleep_until(showAt - sendTime);
+        // Only the parts that changed go to the screen.
+        SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+        longestLately(sendTime, Clock::now() - std::max(drawn, showAt - sendTime));
+    }
+    const Clock::time_point shown = Clock::now();
+    const Time beat = displayBeat(window.get());
+    // After a stall, or a still screen, the beat starts anew.
+    showAt = (shown - showAt < beat / 2 ? showAt : shown) + beat;
+    // Waking up can be late by a moment.
+    constexpr Time wakingUp = 2ms;
+    nextFrame = showAt - sendTime - drawTime - wakingUp;
 }
 
 void Window::redrawAll(Stage& stage)

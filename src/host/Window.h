@@ -44,6 +44,12 @@ private:
 
     std::optional<Clock::time_point> lastAdvance;
     Clock::time_point nextFrame;
+    /// When the next frame drawn into the window's own pixels is shown.
+    Clock::time_point showAt;
+    /// About the longest a frame has lately taken to draw.
+    runtime::Time drawTime{};
+    /// And to send to the screen.
+    runtime::Time sendTime{};
     /// The finger that is the pointer; any other is ignored until it lifts.
     std::optional<SDL_FingerID> finger;
     bool isActive = true;

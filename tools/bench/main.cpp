@@ -214,7 +214,11 @@ void printTable()
 int main(int argc, char** argv)
 {
     try {
-        if (argc > 1)
+        if (argc > 1 && std::string_view(argv[1]) == "windows") {
+            // Only the window's rows, which take a fraction of the whole table's time.
+            std::cout << "| figure | target | measured | met |\n|---|---|---|---|\n";
+            printWindowRows();
+        } else if (argc > 1)
             runErrand(argv[1], argc, argv);
         else
             printTable();
