@@ -99,6 +99,41 @@ Surface shrink(TextureFile& source, int width, int height)
     return result;
 }
 
+/// As `shrink` does it for a picture of exactly half the size, sum for sum, without the shares.
+Surface halve(TextureFile& source, int width, int height)
+{
+    constexpr float trace = 0.01F;
+    constexpr float half = 0.5F;
+    const auto size = static_cast<std::size_t>(width);
+    std::vector<Uint32> pixels(size * 2);
+    std::vector<Channels> sums(size);
+    const auto addRow = [&](bool isFirst) {
+        source.read(pixels);
+        for (std::size_t x = 0; x < size; ++x) {
+            Channels line{};
+            for (const Uint32 texel : {pixels[2 * x], pixels[2 * x + 1]}) {
+                const Channels pixel = unpack(texel);
+                const float weight = pixel[3] + trace;
+                addShare(line, {pixel[0] * weight, pixel[1] * weight, pixel[2] * weight, weight}, half);
+            }
+            if (isFirst)
+                sums[x] = {};
+            addShare(sums[x], line, half);
+        }
+    };
+    Surface result = make(width, height);
+    for (int y = 0; y < height; ++y) {
+        addRow(true);
+        addRow(false);
+        const auto out = row(*result, y);
+        for (std::size_t x = 0; x < size; ++x) {
+            const Channels& sum = sums[x];
+            out[x] = pack({sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], sum[3]});
+        }
+    }
+    return result;
+}
+
 Surface readWhole(TextureFile& source)
 {
     Surface result = make(source.width(), source.height());
@@ -126,6 +161,8 @@ Surface load(const std::filesystem::path& file, int width, int height)
     TextureFile source(file);
     if (source.width() == width && source.height() == height)
         return readWhole(source);
+    if (source.width() == 2 * width && source.height() == 2 * height)
+        return halve(source, width, height);
     if (width <= source.width() && height <= source.height())
         return shrink(source, width, height);
     // Larger than it was baked: spread smoothly, as a graphics card would when drawing it.

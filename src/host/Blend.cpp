@@ -62,29 +62,37 @@ __attribute__((target("avx2"))) __m256i mixFour(__m256i top, __m256i bottom, __m
     return _mm256_srli_epi16(_mm256_add_epi16(mixed, full), 8);
 }
 
-/// Eight pixels at a time, where the processor has the room; returns how many it did.
-__attribute__((target("avx2"))) int mixWide(const Uint32* over, Uint32* under, int count, Uint32 fade)
+/// Eight pixels at a time, where the processor has the room, and the last few under a mask.
+__attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, int count, Uint32 fade)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i fades = _mm256_set1_epi16(static_cast<short>(fade));
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000U));
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + x));
+    const __m256i places = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int x = 0; x < count; x += 8) {
+        const bool isWhole = x + 8 <= count;
+        // What lies beyond the row is read as clear, and left alone.
+        const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), places);
+        const auto* from = reinterpret_cast<const int*>(over + x);
+        auto* to = reinterpret_cast<int*>(under + x);
+        const __m256i top =
+            isWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, inRow);
         const __m256i alphas = _mm256_and_si256(top, opaque);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1)
             continue;
-        if (fade == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(under + x), top);
-            continue;
+        __m256i result = top;
+        if (fade != 255 || _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) != -1) {
+            const __m256i bottom =
+                isWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to)) : _mm256_maskload_epi32(to, inRow);
+            const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
+            const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
+            result = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
         }
-        const __m256i bottom = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + x));
-        const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
-        const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(under + x),
-                            _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+        if (isWhole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), result);
+        else
+            _mm256_maskstore_epi32(to, inRow, result);
     }
-    return x;
 }
 
 const bool hasWideBlend = __builtin_cpu_supports("avx2") != 0;
@@ -92,11 +100,11 @@ const bool hasWideBlend = __builtin_cpu_supports("avx2") != 0;
 
 void mixRow(const Uint32* over, Uint32* under, int count, Uint32 fade)
 {
-    int x = 0;
 #ifdef PARVISTOK_WIDE_BLEND
     if (hasWideBlend)
-        x = mixWide(over, under, count, fade);
+        return mixWide(over, under, count, fade);
 #endif
+    int x = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));

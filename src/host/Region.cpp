@@ -1,29 +1,46 @@
 #include "host/Region.h"
 
 #include <algorithm>
-#include <limits>
+#include <numeric>
+#include <utility>
 
 namespace host {
 
 namespace {
 
-/// What a rectangle of its own costs, as against drawing this many pixels more.
-constexpr std::int64_t costOfARectangle = std::int64_t{64} * 64;
-
-std::int64_t area(const SDL_Rect& rect)
+bool operator==(const SDL_Rect& one, const SDL_Rect& other)
 {
-    return static_cast<std::int64_t>(rect.w) * rect.h;
+    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
 }
 
-std::int64_t wasteOfMerging(const SDL_Rect& one, const SDL_Rect& other)
-{
-    return area(unite(one, other)) - area(one) - area(other);
-}
+/// Where a band of the region lies across, from `left` up to `right`.
+struct Span {
+    int band;
+    int left;
+    int right;
+};
 
-bool holds(const SDL_Rect& outer, const SDL_Rect& inner)
+/// Each band's spans from left to right: the rectangles in that order, each put in every band that it crosses.
+std::vector<Span> spansByBand(const SDL_Rect& bounds, std::span<const SDL_Rect> changed)
 {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
+    std::vector<SDL_Rect> within;
+    for (const SDL_Rect& rect : changed)
+        if (SDL_Rect cut{}; SDL_IntersectRect(&rect, &bounds, &cut) == SDL_TRUE)
+            within.push_back(cut);
+    std::ranges::sort(within, {}, &SDL_Rect::x);
+    const auto bandOf = [&bounds](int y) { return static_cast<std::size_t>((y - bounds.y) / Region::bandHeight); };
+    std::vector<std::size_t> firstOfBand(bandOf(bounds.y + bounds.h - 1) + 2, 0);
+    for (const SDL_Rect& rect : within)
+        for (std::size_t band = bandOf(rect.y); band <= bandOf(rect.y + rect.h - 1); ++band)
+            ++firstOfBand[band + 1];
+    std::partial_sum(firstOfBand.begin(), firstOfBand.end(), firstOfBand.begin());
+
+    std::vector<Span> spans(firstOfBand.back());
+    std::vector<std::size_t> next(firstOfBand.begin(), firstOfBand.end() - 1);
+    for (const SDL_Rect& rect : within)
+        for (std::size_t band = bandOf(rect.y); band <= bandOf(rect.y + rect.h - 1); ++band)
+            spans[next[band]++] = {static_cast<int>(band), rect.x, rect.x + rect.w};
+    return spans;
 }
 
 } // namespace
@@ -35,73 +52,54 @@ SDL_Rect unite(const SDL_Rect& one, const SDL_Rect& other)
     return result;
 }
 
-bool meet(const SDL_Rect& one, const SDL_Rect& other)
+Region::Region(const SDL_Rect& output, std::span<const SDL_Rect> changed) : bounds(output)
 {
-    return SDL_HasIntersection(&one, &other) == SDL_TRUE;
-}
+    const std::vector<Span> spans = spansByBand(bounds, changed);
+    // The parts of the band above, which go on down where this band has a part just as wide.
+    std::vector<std::size_t> above;
+    std::vector<std::size_t> here;
+    for (auto span = spans.begin(); span != spans.end();) {
+        const int band = span->band;
+        const int top = bounds.y + band * bandHeight;
+        const int height = std::min(bandHeight, bounds.y + bounds.h - top);
+        here.clear();
+        auto goingOn = above.begin();
+        while (span != spans.end() && span->band == band) {
+            const int left = span->left;
+            int right = span->right;
+            for (++span; span != spans.end() && span->band == band && span->left < right + nearEnough; ++span)
+                right = std::max(right, span->right);
 
-void Region::add(const SDL_Rect& rect)
-{
-    if (rect.w <= 0 || rect.h <= 0)
-        return;
-    SDL_Rect grown = rect;
-    // A merged rectangle may now be worth merging with another.
-    for (auto near = parts.begin(); near != parts.end();) {
-        if (holds(*near, grown))
-            return;
-        if (meet(*near, grown) || wasteOfMerging(*near, grown) <= costOfARectangle) {
-            grown = unite(*near, grown);
-            parts.erase(near);
-            near = parts.begin();
-        } else {
-            ++near;
-        }
-    }
-    parts.push_back(grown);
-
-    while (parts.size() > mostRectangles) {
-        std::int64_t least = std::numeric_limits<std::int64_t>::max();
-        std::size_t first = 0;
-        std::size_t second = 1;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            for (std::size_t j = i + 1; j < parts.size(); ++j) {
-                if (const std::int64_t waste = wasteOfMerging(parts[i], parts[j]); waste < least) {
-                    least = waste;
-                    first = i;
-                    second = j;
-                }
+            while (goingOn != above.end() && parts[*goingOn].x < left)
+                ++goingOn;
+            if (goingOn != above.end() && parts[*goingOn].x == left && parts[*goingOn].x + parts[*goingOn].w == right &&
+                parts[*goingOn].y + parts[*goingOn].h == top) {
+                parts[*goingOn].h += height;
+                here.push_back(*goingOn);
+            } else {
+                here.push_back(parts.size());
+                parts.push_back({left, top, right - left, height});
             }
         }
-        const SDL_Rect merged = unite(parts[first], parts[second]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(second));
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(first));
-        add(merged);
+        above.swap(here);
     }
 }
 
-bool Region::growOver(const SDL_Rect& rect)
+bool Region::holdWhole(const SDL_Rect& rect)
 {
-    bool grew = false;
-    for (SDL_Rect& part : parts) {
-        if (meet(part, rect) && !holds(part, rect)) {
-            part = unite(part, rect);
-            grew = true;
-        }
-    }
-    return grew;
-}
-
-void Region::clipTo(const SDL_Rect& bounds)
-{
-    for (SDL_Rect& part : parts)
-        if (SDL_IntersectRect(&part, &bounds, &part) == SDL_FALSE)
-            part = {};
-    std::erase_if(parts, [](const SDL_Rect& part) { return part.w <= 0 || part.h <= 0; });
-}
-
-bool Region::meets(const SDL_Rect& rect) const
-{
-    return std::ranges::any_of(parts, [&rect](const SDL_Rect& part) { return meet(part, rect); });
+    SDL_Rect merged{};
+    if (SDL_IntersectRect(&rect, &bounds, &merged) == SDL_FALSE)
+        return false;
+    const auto meeting =
+        std::partition(parts.begin(), parts.end(), [&rect](const SDL_Rect& part) { return !meet(part, rect); });
+    const auto count = std::distance(meeting, parts.end());
+    if (count == 0 || (count == 1 && unite(*meeting, merged) == *meeting))
+        return false;
+    for (auto part = meeting; part != parts.end(); ++part)
+        merged = unite(merged, *part);
+    parts.erase(meeting, parts.end());
+    parts.push_back(merged);
+    return true;
 }
 
 } // namespace host

@@ -2,31 +2,42 @@
 
 #include "host/Sdl.h"
 
+#include <span>
 #include <vector>
 
 namespace host {
 
-/// Some parts of an output, in pixels, as a few rectangles. Parts that lie close together are merged, since each
-/// rectangle costs a pass over everything drawn.
+/// Some parts of an output, in pixels, as rectangles that do not overlap. Each rectangle costs a pass over everything
+/// drawn, so rows are taken together in bands, and parts of a band that lie close together are merged.
 class Region {
 public:
-    /// Beyond this, the two rectangles that waste least when merged are merged.
-    static constexpr std::size_t mostRectangles = 16;
+    /// How many rows make a band.
+    static constexpr int bandHeight = 16;
+    /// Parts of one band less than this far apart are merged.
+    static constexpr int nearEnough = 32;
 
-    void add(const SDL_Rect& rect);
-    /// Grows each rectangle that meets `rect` until it holds all of it.
-    bool growOver(const SDL_Rect& rect);
-    void clipTo(const SDL_Rect& bounds);
-    bool meets(const SDL_Rect& rect) const;
+    /// All that is `changed`, as far as it lies within `output`.
+    Region(const SDL_Rect& output, std::span<const SDL_Rect> changed);
 
+    /// Merges parts so that any that meets `rect` holds all of it, which may make parts overlap. Says whether
+    /// anything was merged.
+    bool holdWhole(const SDL_Rect& rect);
+
+    /// From the top down, and from left to right within a band, until parts are merged.
     const std::vector<SDL_Rect>& rectangles() const { return parts; }
-    bool empty() const { return parts.empty(); }
 
 private:
+    SDL_Rect bounds;
     std::vector<SDL_Rect> parts;
 };
 
 SDL_Rect unite(const SDL_Rect& one, const SDL_Rect& other);
-bool meet(const SDL_Rect& one, const SDL_Rect& other);
+
+/// Whether the two have a pixel in common.
+inline bool meet(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return one.w > 0 && one.h > 0 && other.w > 0 && other.h > 0 && one.x < other.x + other.w &&
+           other.x < one.x + one.w && one.y < other.y + other.h && other.y < one.y + one.h;
+}
 
 } // namespace host

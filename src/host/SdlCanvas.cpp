@@ -1,6 +1,7 @@
 #include "host/SdlCanvas.h"
 
 #include "host/Blend.h"
+#include "host/Matching.h"
 
 #include <utility>
 
@@ -17,9 +18,6 @@ constexpr double turnedBudget = 4 << 20;
 constexpr double largestArea = 9;
 
 constexpr Uint8 pressedBrightness = 215;
-
-/// How far on in the last frame a draw call is looked for, once the two frames have parted.
-constexpr std::size_t lookahead = 64;
 
 int rounded(double value)
 {
@@ -121,38 +119,44 @@ void SdlCanvas::beginFrame()
 Region SdlCanvas::changes() const
 {
     // Any matching that keeps the order is right: where no unmatched call reaches, the same calls lie over each
-    // pixel, in the same order. Most frames part from the last only here and there.
-    Region region;
-    std::size_t old = 0;
-    for (const Command& command : commands) {
-        if (old < previous.size() && previous[old].looksLike(command)) {
-            ++old;
-            continue;
-        }
-        const std::size_t end = std::min(previous.size(), old + lookahead);
-        std::size_t found = old;
-        while (found < end && !previous[found].looksLike(command))
-            ++found;
-        if (found == end) {
-            region.add(command.reach);
-            continue;
-        }
-        for (; old < found; ++old)
-            region.add(previous[old].reach);
-        ++old;
+    // pixel, in the same order. Weighed by their size, the heaviest such matching leaves least to draw.
+    std::size_t head = 0;
+    while (head < commands.size() && head < previous.size() && commands[head].looksLike(previous[head]))
+        ++head;
+    std::size_t newEnd = commands.size();
+    std::size_t oldEnd = previous.size();
+    while (newEnd > head && oldEnd > head && commands[newEnd - 1].looksLike(previous[oldEnd - 1])) {
+        --newEnd;
+        --oldEnd;
     }
-    for (; old < previous.size(); ++old)
-        region.add(previous[old].reach);
+    const std::span<const Command> now(commands.begin() + static_cast<std::ptrdiff_t>(head), newEnd - head);
+    const std::span<const Command> before(previous.begin() + static_cast<std::ptrdiff_t>(head), oldEnd - head);
+    const auto key = [](const Command& command) {
+        std::uint64_t hash = command.serial;
+        for (const int part : {command.to.x, command.to.y, command.to.w, command.to.h})
+            hash = (hash ^ static_cast<std::uint32_t>(part)) * 0x100000001b3U;
+        return hash;
+    };
+    const auto weight = [](const Command& command) {
+        return std::int64_t{1} + std::int64_t{command.reach.w} * command.reach.h;
+    };
+    const std::vector<bool> kept = heaviestCommonPart(
+        now, before, key, [](const Command& one, const Command& other) { return one.looksLike(other); }, weight);
+    std::vector<SDL_Rect> changed;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (!kept[i])
+            changed.push_back(now[i].reach);
+    for (std::size_t j = 0; j < before.size(); ++j)
+        if (!kept[now.size() + j])
+            changed.push_back(before[j].reach);
 
-    const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
-    region.clipTo(whole);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const Command& command : commands) {
-            SDL_Rect within{};
-            if (!command.cutsCleanly && SDL_IntersectRect(&command.reach, &whole, &within) == SDL_TRUE)
-                grew = region.growOver(within) || grew;
-        }
+    Region region({0, 0, viewport.area.w, viewport.area.h}, changed);
+    // A copy that is not the same cut short is drawn whole wherever it is drawn at all.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (const Command& command : commands)
+            if (!command.cutsCleanly)
+                merged = region.holdWhole(command.reach) || merged;
     }
     return region;
 }

@@ -2,9 +2,13 @@
 
 #include "host/Bitmap.h"
 
+#include "runtime/Artwork.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -29,6 +33,31 @@ struct Sprite {
     std::uint64_t lastFrameUsed = 0;
 
     std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+};
+
+/// For the keys of the caches: tuples and pairs of what can be hashed.
+struct KeyHash {
+    static std::size_t of(const runtime::TextStyle& style)
+    {
+        return KeyHash{}(std::tuple(style.size, style.colour, style.outlineColour, style.outline, style.align));
+    }
+    template <class Part>
+    static std::size_t of(const Part& part)
+    {
+        return std::hash<Part>{}(part);
+    }
+
+    template <class Key>
+    std::size_t operator()(const Key& key) const
+    {
+        return std::apply(
+            [](const auto&... parts) {
+                std::size_t hash = 0;
+                ((hash = (hash ^ of(parts)) * 0x100000001b3U), ...);
+                return hash;
+            },
+            key);
+    }
 };
 
 /// Pictures made on first use and kept until room is needed.
@@ -72,7 +101,7 @@ public:
     }
 
 private:
-    using Sprites = std::map<Key, Sprite>;
+    using Sprites = std::unordered_map<Key, Sprite, KeyHash>;
 
     Sprite upload(Surface surface)
     {

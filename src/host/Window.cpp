@@ -17,6 +17,8 @@ namespace {
 /// After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr Time longestStep = 250ms;
 constexpr Time longestSleep = 200ms;
+/// How often the cursor is matched to what lies under a pointer that stands still.
+constexpr Time cursorCheckInterval = 100ms;
 
 /// OpenGL would then be imitated in software, which starts far more slowly than SDL's own drawing and is larger.
 bool lacksGraphicsCard(std::string_view driver)
@@ -119,20 +121,28 @@ std::optional<Time> Window::timeUntilDraw(const Stage& stage) const
 void Window::runFrame(runtime::Runtime& runtime)
 {
     Stage& stage = *runtime.stage;
-    const Time sleep = std::min({longestSleep, runtime.scheduler.timeUntilNext().value_or(longestSleep),
-                                 timeUntilDraw(stage).value_or(longestSleep)});
+    // What falls due before a frame that is soon drawn anyway is first seen in that frame, and done then, each thing
+    // at its own time.
+    const std::optional<Time> untilDraw = timeUntilDraw(stage);
+    Time sleep = std::min(longestSleep, untilDraw.value_or(longestSleep));
+    if (!untilDraw || *untilDraw > displayBeat(window.get()))
+        sleep = std::min(sleep, runtime.scheduler.timeUntilNext().value_or(longestSleep));
     SDL_Event event;
     bool hasEvent = waitForEvent(event, sleep);
 
     const Clock::time_point now = Clock::now();
     runtime.advance(std::min<Time>(now - lastAdvance.value_or(now), longestStep));
     lastAdvance = now;
-    for (; hasEvent; hasEvent = SDL_PollEvent(&event) != 0)
+    bool pointerMoved = false;
+    for (; hasEvent; hasEvent = SDL_PollEvent(&event) != 0) {
+        pointerMoved = pointerMoved || event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                       event.type == SDL_MOUSEBUTTONUP;
         handle(event, stage);
+    }
 
     if (timeUntilDraw(stage) == Time::zero())
         draw(stage);
-    updateCursor(stage);
+    updateCursor(stage, pointerMoved);
 }
 
 void Window::draw(Stage& stage)
@@ -174,8 +184,13 @@ void Window::redrawAll(Stage& stage)
     stage.requestDraw();
 }
 
-void Window::updateCursor(Stage& stage)
+void Window::updateCursor(Stage& stage, bool pointerMoved)
 {
+    // The hit test walks the whole stage, and things come and go under a pointer that stands still only now and then.
+    const Clock::time_point now = Clock::now();
+    if (SDL_GetMouseFocus() != window.get() || (!pointerMoved && now < nextCursorCheck))
+        return;
+    nextCursorCheck = now + cursorCheckInterval;
     SDL_Cursor* wanted = hand && stage.showsHandCursor() ? hand.get() : SDL_GetDefaultCursor();
     if (wanted != SDL_GetCursor())
         SDL_SetCursor(wanted);

@@ -24,7 +24,7 @@ private:
     std::optional<runtime::Time> timeUntilDraw(const runtime::Stage& stage) const;
     void draw(runtime::Stage& stage);
     void redrawAll(runtime::Stage& stage);
-    void updateCursor(runtime::Stage& stage);
+    void updateCursor(runtime::Stage& stage, bool pointerMoved);
 
     void handle(const SDL_Event& event, runtime::Stage& stage);
     void handleWindow(const SDL_WindowEvent& event, runtime::Stage& stage);
@@ -44,6 +44,7 @@ private:
 
     std::optional<Clock::time_point> lastAdvance;
     Clock::time_point nextFrame;
+    Clock::time_point nextCursorCheck;
     /// When the next frame drawn into the window's own pixels is shown.
     Clock::time_point showAt;
     /// About the longest a frame has lately taken to draw.

@@ -26,11 +26,39 @@ void TextureFile::write(const std::filesystem::path& file, int width, std::span<
         throw std::runtime_error("cannot write " + file.string());
 }
 
+namespace {
+
+/// The unpacker that the thread's last file was done with.
+thread_local std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> spareUnpacker(nullptr, ZSTD_freeDCtx);
+
+} // namespace
+
+void TextureFile::FreeUnpacker::operator()(ZSTD_DCtx* done) const
+{
+    ZSTD_freeDCtx(done);
+}
+
+TextureFile::Unpacker TextureFile::takeUnpacker()
+{
+    Unpacker taken(spareUnpacker.release());
+    if (!taken)
+        taken.reset(ZSTD_createDCtx());
+    if (!taken || ZSTD_isError(ZSTD_DCtx_reset(taken.get(), ZSTD_reset_session_only)) != 0)
+        throw std::runtime_error("cannot unpack textures");
+    return taken;
+}
+
 TextureFile::TextureFile(std::filesystem::path file)
-    : path(std::move(file)), packed(readFile(path).value_or("")), unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx)
+    : path(std::move(file)), packed(readFile(path).value_or("")), unpacker(takeUnpacker())
 {
     read({&columns, 1});
     read({&rows, 1});
+}
+
+TextureFile::~TextureFile()
+{
+    if (unpacker && !spareUnpacker)
+        spareUnpacker.reset(unpacker.release());
 }
 
 void TextureFile::read(std::span<std::uint32_t> texels)

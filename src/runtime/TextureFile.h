@@ -18,6 +18,11 @@ public:
 
     /// Reading throws, naming the file, when it is missing or cut short.
     explicit TextureFile(std::filesystem::path file);
+    TextureFile(const TextureFile&) = delete;
+    TextureFile& operator=(const TextureFile&) = delete;
+    TextureFile(TextureFile&&) = default;
+    TextureFile& operator=(TextureFile&&) = default;
+    ~TextureFile();
 
     int width() const { return static_cast<int>(columns); }
     int height() const { return static_cast<int>(rows); }
@@ -28,7 +33,15 @@ private:
     std::filesystem::path path;
     std::string packed;
     std::size_t bytesUsed = 0;
-    std::shared_ptr<ZSTD_DCtx_s> unpacker;
+    struct FreeUnpacker {
+        void operator()(ZSTD_DCtx_s* done) const;
+    };
+    using Unpacker = std::unique_ptr<ZSTD_DCtx_s, FreeUnpacker>;
+    static Unpacker takeUnpacker();
+
+    /// Handed on to the thread's next file when this one is done with: made anew, it costs more than unpacking a
+    /// small texture.
+    Unpacker unpacker;
     std::uint32_t columns = 0;
     std::uint32_t rows = 0;
 };
