@@ -99,26 +99,28 @@ Surface shrink(TextureFile& source, int width, int height)
     return result;
 }
 
-/// As `shrink` does it for a picture of exactly half the size, sum for sum, without the shares.
+/// Four floats worked on at once, each as it would be alone.
+using Four = float __attribute__((vector_size(16)));
+
+/// As `shrink` does it for a picture of exactly half the size, sum for sum, but without the shares and four channels
+/// at a time.
 Surface halve(TextureFile& source, int width, int height)
 {
     constexpr float trace = 0.01F;
-    constexpr float half = 0.5F;
+    constexpr Four half{0.5F, 0.5F, 0.5F, 0.5F};
     const auto size = static_cast<std::size_t>(width);
     std::vector<Uint32> pixels(size * 2);
-    std::vector<Channels> sums(size);
+    std::vector<Four> sums(size);
+    const auto weighted = [](Uint32 texel) {
+        const Channels pixel = unpack(texel);
+        const float weight = pixel[3] + trace;
+        return Four{pixel[0] * weight, pixel[1] * weight, pixel[2] * weight, weight};
+    };
     const auto addRow = [&](bool isFirst) {
         source.read(pixels);
         for (std::size_t x = 0; x < size; ++x) {
-            Channels line{};
-            for (const Uint32 texel : {pixels[2 * x], pixels[2 * x + 1]}) {
-                const Channels pixel = unpack(texel);
-                const float weight = pixel[3] + trace;
-                addShare(line, {pixel[0] * weight, pixel[1] * weight, pixel[2] * weight, weight}, half);
-            }
-            if (isFirst)
-                sums[x] = {};
-            addShare(sums[x], line, half);
+            const Four line = (Four{} + weighted(pixels[2 * x]) * half) + weighted(pixels[2 * x + 1]) * half;
+            sums[x] = (isFirst ? Four{} : sums[x]) + line * half;
         }
     };
     Surface result = make(width, height);
@@ -127,7 +129,7 @@ Surface halve(TextureFile& source, int width, int height)
         addRow(false);
         const auto out = row(*result, y);
         for (std::size_t x = 0; x < size; ++x) {
-            const Channels& sum = sums[x];
+            const Four& sum = sums[x];
             out[x] = pack({sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], sum[3]});
         }
     }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -36,12 +38,14 @@ void requireChecksum(const fs::path& file, std::string_view bytes, std::string_v
 
 std::optional<std::string> readFile(const fs::path& file)
 {
+    // Plain C files: textures are read by the hundred as they are first drawn, and a stream costs more to set up.
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    if (error)
+    if (!opened || error)
         return std::nullopt;
     std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    if (std::fread(bytes.data(), 1, size, opened.get()) != size)
         return std::nullopt;
     return bytes;
 }
