@@ -2,6 +2,7 @@
 
 #include "host/Blend.h"
 #include "host/Matching.h"
+#include "runtime/TextureFile.h"
 
 #include <utility>
 
@@ -244,7 +245,11 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
     return pictures.get({&image, width + height, mirrored}, [&] {
-        Surface surface = Bitmap::load(assets / image.file, width, height);
+        // Baked at twice the stage's size and again at its own: the smaller does wherever it is large enough.
+        const auto baked = [](double length) { return static_cast<int>(std::lround(length * Image::texelsPerPixel)); };
+        const bool halfDoes = 2 * width <= baked(image.box.width) && 2 * height <= baked(image.box.height);
+        Surface surface =
+            Bitmap::load(assets / (halfDoes ? runtime::TextureFile::halfSize(image.file) : image.file), width, height);
         if (mirrored)
             Bitmap::mirror(*surface);
         return surface;

@@ -26,6 +26,13 @@ void TextureFile::write(const std::filesystem::path& file, int width, std::span<
         throw std::runtime_error("cannot write " + file.string());
 }
 
+std::string TextureFile::halfSize(const std::string& file)
+{
+    constexpr std::string_view extension = ".zst";
+    const bool isBaked = file.ends_with(extension);
+    return file.substr(0, file.size() - (isBaked ? extension.size() : 0)) + ".half" + std::string(extension);
+}
+
 namespace {
 
 /// The unpacker that the thread's last file was done with.

@@ -15,6 +15,8 @@ namespace runtime {
 class TextureFile {
 public:
     static void write(const std::filesystem::path& file, int width, std::span<const std::uint32_t> texels);
+    /// Where a baked texture is kept again at half its size, each side rounded up.
+    static std::string halfSize(const std::string& file);
 
     /// Reading throws, naming the file, when it is missing or cut short.
     explicit TextureFile(std::filesystem::path file);

@@ -1,4 +1,5 @@
 #include "Sandbox.h"
+#include "runtime/TextureFile.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +61,27 @@ TEST_F(Bake, AnEmptyFrameTakesNoRoom)
     lamp.gotoFrame(2);
     EXPECT_EQ(lamp.currentFrame(), 2);
     EXPECT_TRUE(lamp.stageBounds().empty());
+}
+
+TEST_F(Bake, EachTextureIsKeptAgainAtHalfItsSizeRoundedUp)
+{
+    // An odd width and height, the edges a texel apart.
+    draw("Bar", "<rect width='10.5' height='3.5'/>");
+    draw("Dot", "<circle r='4'/>");
+    ASSERT_EQ(bake().status, 0);
+    std::vector<std::filesystem::path> textures;
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.folder / "assets/textures"))
+        if (!entry.path().stem().string().ends_with(".half"))
+            textures.push_back(entry.path());
+    ASSERT_EQ(textures.size(), 2U);
+    for (const auto& file : textures) {
+        const runtime::TextureFile whole(file);
+        const runtime::TextureFile half(runtime::TextureFile::halfSize(file.string()));
+        EXPECT_EQ(half.width(), (whole.width() + 1) / 2) << file;
+        EXPECT_EQ(half.height(), (whole.height() + 1) / 2) << file;
+    }
+    std::filesystem::remove(runtime::TextureFile::halfSize(textures.front().string()));
+    EXPECT_THAT(bake().output, HasSubstr("drew 1 "));
 }
 
 TEST_F(Bake, PictureTakesThePointerByItsShapeEitherWayRound)

@@ -3,10 +3,13 @@
 #include "Rasteriser.h"
 #include "runtime/Files.h"
 #include "runtime/Library.h"
+#include "runtime/Shrink.h"
+#include "runtime/TextureFile.h"
 
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <set>
 
 namespace bake {
 
@@ -37,6 +40,20 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work)
         });
     for (auto& worker : workers)
         worker.get();
+}
+
+/// The same texture at half the size, for a stage drawn at its own size, so that it is not read whole and shrunk.
+void writeHalfSize(const fs::path& whole, const fs::path& half)
+{
+    runtime::TextureFile source(whole);
+    const int width = (source.width() + 1) / 2;
+    const int height = (source.height() + 1) / 2;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    runtime::shrink(source, width, height, [&texels, width](int y) {
+        return std::span(texels).subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                                         static_cast<std::size_t>(width));
+    });
+    runtime::TextureFile::write(half, width, texels);
 }
 
 } // namespace
@@ -85,15 +102,24 @@ json Bakery::reusableImages(const fs::path& assetFolder) const
 {
     const json before =
         json::parse(runtime::readFile(assetFolder / runtime::Library::layoutFile).value_or(""), nullptr, false);
+    const auto isIntact = [&](const std::string& texture, const json& image, const char* key) {
+        return image.value(key, "") == runtime::checksum(runtime::readFile(assetFolder / texture).value_or(""));
+    };
     json images = json::object();
-    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(assetFolder / textureFolder), {})) {
-        const std::string texture = (textureFolder / file.filename()).generic_string();
-        if (orders.contains(texture) && before.contains("images") && before["images"].contains(texture) &&
-            before["images"][texture].value("checksum", "") == runtime::checksum(runtime::readFile(file).value_or("")))
+    std::set<std::string> kept;
+    for (const auto& entry : orders) {
+        const std::string& texture = entry.first;
+        const std::string half = runtime::TextureFile::halfSize(texture);
+        if (before.contains("images") && before["images"].contains(texture) &&
+            isIntact(texture, before["images"][texture], "checksum") &&
+            isIntact(half, before["images"][texture], "halfChecksum")) {
             images[texture] = before["images"][texture];
-        else
-            fs::remove(file);
+            kept.insert({texture, half});
+        }
     }
+    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(assetFolder / textureFolder), {}))
+        if (!kept.contains((textureFolder / file.filename()).generic_string()))
+            fs::remove(file);
     return images;
 }
 
@@ -112,6 +138,9 @@ std::size_t Bakery::write(const fs::path& assetFolder) const
         json& image = fresh[index].second;
         image = blamingErrorsOn(order.source, [&] { return rasterise(order.piece, file); });
         image["checksum"] = runtime::checksum(runtime::readFile(file).value());
+        const fs::path half = assetFolder / runtime::TextureFile::halfSize(fresh[index].first);
+        writeHalfSize(file, half);
+        image["halfChecksum"] = runtime::checksum(runtime::readFile(half).value());
     });
     for (auto& [texture, image] : fresh)
         images[texture] = std::move(image);
