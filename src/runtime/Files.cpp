@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace runtime {
 
@@ -85,9 +88,20 @@ void verifyManifest(const fs::path& folder)
     const std::string listing = manifest.substr(std::min(checksumLength, manifest.size()));
     requireChecksum(folder / manifestName, listing, manifest.substr(0, checksumLength));
 
+    std::vector<std::pair<std::string, std::string>> files;
     std::istringstream lines(listing);
     for (std::string sum, name; lines >> sum >> std::ws && std::getline(lines, name);)
-        requireChecksum(folder / name, readBakedFile(folder / name), sum);
+        files.emplace_back(std::move(sum), std::move(name));
+    // Each thread takes every so many files; the start waits for all of them.
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::future<void>> checks;
+    for (std::size_t first = 0; first < threads; ++first)
+        checks.push_back(std::async(std::launch::async, [&files, &folder, first, threads] {
+            for (std::size_t at = first; at < files.size(); at += threads)
+                requireChecksum(folder / files[at].second, readBakedFile(folder / files[at].second), files[at].first);
+        }));
+    for (auto& check : checks)
+        check.get();
 }
 
 } // namespace runtime

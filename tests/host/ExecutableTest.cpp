@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 #include "Scenario.h"
+#include "runtime/TextureFile.h"
 
 #include <csignal>
 
@@ -80,8 +81,9 @@ TEST_F(Executable, MissingOrDamagedFileIsNamed)
 {
     const std::string texture = Player::library().symbol("Icon").children.at(0).images.at(0)->file;
     install();
-    for (const std::string& file : std::vector<std::string>{texture, "sounds/SFX_Drip.ogg", "Quicksand-Bold.ttf",
-                                                            "library.json", "manifest.txt"}) {
+    for (const std::string& file :
+         std::vector<std::string>{texture, runtime::TextureFile::halfSize(texture), "sounds/SFX_Drip.ogg",
+                                  "Quicksand-Bold.ttf", "library.json", "manifest.txt"}) {
         const std::string path = "installed/share/parvistok/" + file;
         const std::string start = "SDL_VIDEODRIVER=none installed/bin/parvistok";
         const std::string whole = sandbox.read(path);
