@@ -7,8 +7,9 @@
 
 namespace host {
 
-/// Some parts of an output, in pixels, as rectangles that do not overlap. Each rectangle costs a pass over everything
-/// drawn, so rows are taken together in bands, and parts of a band that lie close together are merged.
+/// Some parts of an output, in pixels, as rectangles that do not overlap unless merged to hold something whole. Each
+/// rectangle costs a pass over everything drawn, so rows are taken together in bands, and parts of a band that lie
+/// close together are merged.
 class Region {
 public:
     /// How many rows make a band.
