@@ -4,9 +4,7 @@
 #include "runtime/TextureFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <vector>
 
 namespace host::Bitmap {
 
