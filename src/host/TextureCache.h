@@ -28,7 +28,7 @@ struct Sprite {
     int width = 0;
     int height = 0;
     bool isOpaque = false;
-    /// Never the same for two textures, as their addresses may be.
+    /// Never the same for two textures, as their addresses may be, nor for two from different caches.
     std::uint64_t serial = 0;
     std::uint64_t lastFrameUsed = 0;
 
@@ -59,6 +59,10 @@ struct KeyHash {
             key);
     }
 };
+
+/// Counted across every cache, whatever its key: a text and a picture drawn in the same place must not pass for
+/// one another.
+inline std::uint64_t spriteSerials = 0;
 
 /// Pictures made on first use and kept until room is needed.
 template <class Key>
@@ -109,7 +113,7 @@ private:
         made.width = made.pixels->w;
         made.height = made.pixels->h;
         made.isOpaque = Bitmap::isOpaque(*made.pixels);
-        made.serial = ++serials;
+        made.serial = ++spriteSerials;
         if (!keepPixels || made.pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
             made.texture(renderer);
             made.pixels.reset();
@@ -122,7 +126,6 @@ private:
     Sprites sprites;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
-    static inline std::uint64_t serials = 0;
 };
 
 } // namespace host

@@ -1,0 +1,26 @@
+#include "host/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+TEST(TextureCache, NoTwoCachesGiveTheSameSerial)
+{
+    const host::Surface target = host::Bitmap::make(4, 4);
+    const host::Renderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    // Keyed as the pictures and the lines of text are, and each holding a picture of the same size.
+    host::TextureCache<std::tuple<int>> pictures(*renderer, true);
+    host::TextureCache<std::tuple<std::string>> lines(*renderer, true);
+    const auto square = [] { return host::Bitmap::make(2, 2); };
+    const std::uint64_t picture = pictures.get({1}, square).serial;
+    const std::uint64_t line = lines.get({"one"}, square).serial;
+    EXPECT_NE(picture, line);
+    EXPECT_EQ(pictures.get({1}, square).serial, picture) << "kept, not made again";
+    EXPECT_NE(pictures.get({2}, square).serial, line);
+}
+
+} // namespace
