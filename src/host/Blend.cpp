@@ -9,6 +9,7 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -188,24 +189,52 @@ Surface turn(const SDL_Surface& picture, int width, int height, double degrees)
     return result;
 }
 
+std::vector<RowReach> rowReaches(const SDL_Surface& picture)
+{
+    std::vector<RowReach> reaches;
+    reaches.reserve(static_cast<std::size_t>(picture.h));
+    const auto isShown = [](Uint32 pixel) { return pixel >> 24U != 0; };
+    for (int y = 0; y < picture.h; ++y) {
+        const std::span<const Uint32> pixels = Bitmap::row(picture, y);
+        const auto first = std::ranges::find_if(pixels, isShown);
+        if (first == pixels.end()) {
+            reaches.push_back({0, 0});
+            continue;
+        }
+        const auto last = std::ranges::find_if(pixels.rbegin(), pixels.rend(), isShown);
+        reaches.push_back({static_cast<int>(first - pixels.begin()), static_cast<int>(pixels.rend() - last)});
+    }
+    return reaches;
+}
+
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           bool blends)
+           bool blends, std::span<const RowReach> reaches)
 {
     const SDL_Rect placed{at.x, at.y, picture.w, picture.h};
     SDL_Rect within{};
     if (SDL_IntersectRect(&placed, &clip, &within) == SDL_FALSE)
         return;
+    const bool isReachKnown = blends && std::ssize(reaches) == picture.h;
     for (int y = within.y; y < within.y + within.h; ++y) {
+        int left = within.x;
+        int right = within.x + within.w;
+        if (isReachKnown) {
+            const RowReach& reach = reaches[static_cast<std::size_t>(y - at.y)];
+            left = std::max(left, at.x + reach.from);
+            right = std::min(right, at.x + reach.to);
+            if (left >= right)
+                continue;
+        }
         const auto* over = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
                                                            static_cast<std::ptrdiff_t>(y - at.y) * picture.pitch) +
-                           (within.x - at.x);
+                           (left - at.x);
         auto* under = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
-                      within.x;
+                      left;
         if (blends)
-            mixRow(over, under, within.w, alpha);
+            mixRow(over, under, right - left, alpha);
         else
-            std::memcpy(under, over, static_cast<std::size_t>(within.w) * 4);
+            std::memcpy(under, over, static_cast<std::size_t>(right - left) * 4);
     }
 }
 

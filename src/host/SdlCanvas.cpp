@@ -303,7 +303,7 @@ void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
         flushRenderer();
         const SDL_Rect cut{clip.x + viewport.area.x, clip.y + viewport.area.y, clip.w, clip.h};
         blend(*command.sprite->pixels, *outputPixels, {command.to.x + viewport.area.x, command.to.y + viewport.area.y},
-              cut, command.alpha, command.blends);
+              cut, command.alpha, command.blends, command.sprite->reaches);
         return;
     }
     rendererIsBehind = true;

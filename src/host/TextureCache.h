@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Bitmap.h"
+#include "host/Blend.h"
 
 #include "runtime/Artwork.h"
 
@@ -25,6 +26,8 @@ struct Sprite {
 
     mutable Texture madeTexture;
     Surface pixels;
+    /// Of each row of the pixels, where they are kept.
+    std::vector<RowReach> reaches{};
     int width = 0;
     int height = 0;
     bool isOpaque = false;
@@ -72,13 +75,19 @@ public:
 
     const Sprite& get(const Key& key, auto makeSurface)
     {
-        auto found = sprites.find(key);
-        if (found == sprites.end()) {
-            found = sprites.emplace(key, upload(Surface(makeSurface()))).first;
-            bytes += found->second.bytes();
+        // Most of what a frame draws was drawn the frame before, and a small table finds it with less to read.
+        constexpr int shift = 64 - recentBits;
+        Recent& recent = recents[static_cast<std::uint64_t>(KeyHash{}(key)) * 0x9e3779b97f4a7c15U >> shift];
+        if (!recent.sprite || !(recent.key == key)) {
+            auto found = sprites.find(key);
+            if (found == sprites.end()) {
+                found = sprites.emplace(key, upload(Surface(makeSurface()))).first;
+                bytes += found->second.bytes();
+            }
+            recent = {key, &found->second};
         }
-        found->second.lastFrameUsed = frame;
-        return found->second;
+        recent.sprite->lastFrameUsed = frame;
+        return *recent.sprite;
     }
 
     /// Over the budget, what has gone unused longest is dropped, but never what this frame drew.
@@ -94,18 +103,31 @@ public:
                 bytes -= (*entry)->second.bytes();
                 sprites.erase(*entry);
             }
+            forgetRecent();
         }
         ++frame;
     }
 
     void clear()
     {
+        forgetRecent();
         sprites.clear();
         bytes = 0;
     }
 
 private:
     using Sprites = std::unordered_map<Key, Sprite, KeyHash>;
+    struct Recent {
+        Key key;
+        Sprite* sprite = nullptr;
+    };
+    static constexpr int recentBits = 10;
+
+    void forgetRecent()
+    {
+        for (Recent& recent : recents)
+            recent.sprite = nullptr;
+    }
 
     Sprite upload(Surface surface)
     {
@@ -117,7 +139,8 @@ private:
         if (!keepPixels || made.pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
             made.texture(renderer);
             made.pixels.reset();
-        }
+        } else if (!made.isOpaque)
+            made.reaches = rowReaches(*made.pixels);
         return made;
     }
 
@@ -126,6 +149,7 @@ private:
     Sprites sprites;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
+    std::vector<Recent> recents = std::vector<Recent>(std::size_t{1} << recentBits);
 };
 
 } // namespace host

@@ -88,6 +88,35 @@ TEST(Blend, OpaqueCopyIsExact)
                       host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] & 0xffffffU);
 }
 
+TEST(Blend, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
+{
+    // Rows clear at either end by different amounts, one wholly clear and one clear only within.
+    Surface over = host::Bitmap::make(40, 5);
+    for (int y = 0; y < over->h; ++y)
+        for (int x = 0; x < over->w; ++x) {
+            const bool shown = y != 2 && x >= y * 3 && x < over->w - y && (y != 4 || x < 16 || x > 30);
+            host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] =
+                shown ? 0x80000000U | static_cast<Uint32>(x * 6 << 8 | y * 50) : 0x00ffffffU;
+        }
+    const std::vector<host::RowReach> reaches = host::rowReaches(*over);
+    ASSERT_EQ(reaches.size(), 5U);
+    EXPECT_EQ(reaches[0].from, 0);
+    EXPECT_EQ(reaches[0].to, 40);
+    EXPECT_EQ(reaches[1].from, 3);
+    EXPECT_EQ(reaches[1].to, 39);
+    EXPECT_EQ(reaches[2].to - reaches[2].from, 0);
+    EXPECT_EQ(reaches[4].from, 12);
+    EXPECT_EQ(reaches[4].to, 36);
+
+    for (const SDL_Rect& clip : {SDL_Rect{0, 0, 60, 20}, SDL_Rect{9, 3, 20, 4}}) {
+        const Surface plain = background(60, 20);
+        const Surface reached = background(60, 20);
+        host::blend(*over, *plain, {7, 2}, clip, 200, true);
+        host::blend(*over, *reached, {7, 2}, clip, 200, true, reaches);
+        EXPECT_EQ(largestDifference(*plain, *reached), 0);
+    }
+}
+
 } // namespace
 
 namespace {

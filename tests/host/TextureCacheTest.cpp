@@ -23,4 +23,27 @@ TEST(TextureCache, NoTwoCachesGiveTheSameSerial)
     EXPECT_NE(pictures.get({2}, square).serial, line);
 }
 
+TEST(TextureCache, WhatWasDroppedIsMadeAgain)
+{
+    const host::Surface target = host::Bitmap::make(4, 4);
+    const host::Renderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    host::TextureCache<std::tuple<int>> pictures(*renderer, true);
+    int made = 0;
+    const auto square = [&made] {
+        ++made;
+        return host::Bitmap::make(2, 2);
+    };
+    const std::uint64_t first = pictures.get({1}, square).serial;
+    pictures.endFrame(0);
+    // Not drawn in this frame, so dropped at its end.
+    pictures.get({2}, square);
+    pictures.endFrame(0);
+    EXPECT_NE(pictures.get({1}, square).serial, first);
+    EXPECT_EQ(made, 3);
+    pictures.clear();
+    pictures.get({1}, square);
+    EXPECT_EQ(made, 4);
+}
+
 } // namespace
