@@ -1,4 +1,5 @@
 #include "host/FileStores.h"
+#include "host/HugePages.h"
 #include "host/RunningGame.h"
 #include "host/SdlAudio.h"
 #include "host/Window.h"
@@ -28,8 +29,9 @@ void play()
 
 } // namespace
 
-int main(int /*argc*/, char** /*argv*/)
+int main(int /*argc*/, char** argv)
 {
+    host::startOnHugePages(argv);
     // A store is whole at every instant, so these may end the process on the spot, even if its parent ignored them.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
