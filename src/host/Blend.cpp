@@ -63,47 +63,79 @@ __attribute__((target("avx2"))) __m256i mixFour(__m256i top, __m256i bottom, __m
     return _mm256_srli_epi16(_mm256_add_epi16(mixed, full), 8);
 }
 
-/// Eight pixels at a time, where the processor has the room, and the last few under a mask.
-__attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, int count, Uint32 fade)
+/// Eight pixels from `over` laid on as many at `under`, or only those that `laid` picks, where the rest are left
+/// exactly as they are.
+__attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under, __m256i fades, bool isFaded,
+                                                     const __m256i* laid = nullptr)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i fades = _mm256_set1_epi16(static_cast<short>(fade));
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000U));
-    const __m256i places = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int x = 0; x < count; x += 8) {
-        const bool isWhole = x + 8 <= count;
-        // What lies beyond the row is read as clear, and left alone.
-        const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), places);
-        const auto* from = reinterpret_cast<const int*>(over + x);
-        auto* to = reinterpret_cast<int*>(under + x);
-        const __m256i top =
-            isWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, inRow);
-        const __m256i alphas = _mm256_and_si256(top, opaque);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1)
-            continue;
-        __m256i result = top;
-        if (fade != 255 || _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) != -1) {
-            const __m256i bottom =
-                isWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to)) : _mm256_maskload_epi32(to, inRow);
-            const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
-            const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
-            result = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
-        }
-        if (isWhole)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), result);
-        else
-            _mm256_maskstore_epi32(to, inRow, result);
+    if (laid)
+        top = _mm256_and_si256(top, *laid);
+    const __m256i alphas = _mm256_and_si256(top, opaque);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1)
+        return;
+    auto* to = reinterpret_cast<__m256i*>(under);
+    __m256i result = top;
+    if (isFaded || laid || _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) != -1) {
+        const __m256i bottom = _mm256_loadu_si256(to);
+        const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
+        const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
+        result = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+        if (laid)
+            result = _mm256_blendv_epi8(bottom, result, *laid);
     }
+    _mm256_storeu_si256(to, result);
+}
+
+/// Eight pixels at a time, where the processor has the room. The last few are done again with the seven before them,
+/// which are laid on as clear and so stay as they are, or with the pixels after them where the target has `room`:
+/// the processor's masked stores are slow.
+__attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, int count, int room, Uint32 fade)
+{
+    const __m256i fades = _mm256_set1_epi16(static_cast<short>(fade));
+    const bool isFaded = fade != 255;
+    int x = 0;
+    for (; x + 8 <= count; x += 8)
+        mixEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + x)), under + x, fades, isFaded);
+    if (x == count)
+        return;
+    const __m256i places = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), places);
+    if (room >= x + 8) {
+        mixEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(over + x), inRow), under + x, fades, isFaded,
+                 &inRow);
+        return;
+    }
+    if (count >= 8) {
+        const int back = count - 8;
+        const __m256i isNew = _mm256_cmpgt_epi32(places, _mm256_set1_epi32(x - back - 1));
+        const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + back));
+        mixEight(top, under + back, fades, isFaded, &isNew);
+        return;
+    }
+    // A short row at the target's edge: what lies beyond it is neither read nor written.
+    const __m256i top = _mm256_maskload_epi32(reinterpret_cast<const int*>(over), inRow);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000U));
+    const __m256i zero = _mm256_setzero_si256();
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(top, opaque), zero)) == -1)
+        return;
+    const __m256i bottom = _mm256_maskload_epi32(reinterpret_cast<const int*>(under), inRow);
+    const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
+    const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow,
+                           _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
 }
 
 const bool hasWideBlend = __builtin_cpu_supports("avx2") != 0;
 #endif
 
-void mixRow(const Uint32* over, Uint32* under, int count, Uint32 fade)
+/// `room` is how far the target's row goes on from `under`, `count` or more.
+void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade)
 {
 #ifdef PARVISTOK_WIDE_BLEND
     if (hasWideBlend)
-        return mixWide(over, under, count, fade);
+        return mixWide(over, under, count, room, fade);
 #endif
     int x = 0;
 #ifdef __SSE2__
@@ -232,7 +264,7 @@ void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const 
                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
                       left;
         if (blends)
-            mixRow(over, under, right - left, alpha);
+            mixRow(over, under, right - left, target.w - left, alpha);
         else
             std::memcpy(under, over, static_cast<std::size_t>(right - left) * 4);
     }

@@ -88,6 +88,64 @@ TEST(Blend, OpaqueCopyIsExact)
                       host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] & 0xffffffU);
 }
 
+/// One pixel as the blend lays it, worked out the slow way.
+Uint32 laidOn(Uint32 over, Uint32 under, Uint32 fade)
+{
+    const Uint32 alpha = ((over >> 24U) * fade + 255) >> 8U;
+    if (alpha == 0)
+        return under;
+    Uint32 result = 0xff000000U;
+    for (unsigned shift = 0; shift < 24; shift += 8)
+        result |= ((over >> shift & 255U) * alpha + (under >> shift & 255U) * (255 - alpha) + 255) >> 8U << shift;
+    return result;
+}
+
+Uint32 noise(int x, int y)
+{
+    return static_cast<Uint32>(x) * 2654435761U ^ static_cast<Uint32>(y) * 40503U ^ 0x5a000000U;
+}
+
+/// Lays one row of `length` pixels from `left` on the last row of a target `width` wide, and says where the result
+/// first differs from the slow way, counting from the target's top left, or -1.
+int firstWrongPixel(const SDL_Surface& over, int width, int length, int left, Uint8 fade)
+{
+    constexpr int height = 3;
+    const Surface target = host::Bitmap::make(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            host::Bitmap::row(*target, y)[static_cast<std::size_t>(x)] = noise(x, y);
+    // On the last row, where a pixel too many would lie beyond the target's memory, and placed so that the row starts
+    // on clear, solid and part-clear texels in turn.
+    const SDL_Rect clip{left, height - 1, length, 1};
+    const SDL_Point at{left - (length * 7) % 200, 0};
+    host::blend(over, *target, at, clip, fade, true);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool isInside = y == clip.y && x >= left && x < left + length;
+            const Uint32 wanted =
+                isInside
+                    ? laidOn(host::Bitmap::row(over, y - at.y)[static_cast<std::size_t>(x - at.x)], noise(x, y), fade)
+                    : noise(x, y);
+            if (host::Bitmap::row(*target, y)[static_cast<std::size_t>(x)] != wanted)
+                return y * width + x;
+        }
+    }
+    return -1;
+}
+
+TEST(Blend, EveryRowLengthAndPlaceGivesEachPixelExactlyAndTouchesNothingElse)
+{
+    const Surface over = picture();
+    // Rows of every length up to a few groups of eight, ending within the target and at its right edge.
+    for (const int width : {30, 37})
+        for (int length = 1; length <= 27; ++length)
+            for (const int left : {0, 2, width - length})
+                for (const Uint8 fade : {Uint8{255}, Uint8{90}})
+                    ASSERT_EQ(firstWrongPixel(*over, width, length, left, fade), -1)
+                        << "width " << width << ", length " << length << ", from " << left << ", fade "
+                        << static_cast<int>(fade);
+}
+
 TEST(Blend, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
 {
     // Rows clear at either end by different amounts, one wholly clear and one clear only within.
