@@ -183,14 +183,18 @@ Surface turn(const SDL_Surface& picture, int width, int height, double degrees)
             return Uint32{0};
         return Bitmap::row(picture, y)[static_cast<std::size_t>(x)];
     };
+    const auto channel = [](Uint32 pixel, unsigned shift) { return static_cast<double>(pixel >> shift & 255U); };
+    const auto toByte = [](double value) { return static_cast<Uint32>(std::lround(std::min(value, 255.0))); };
     for (int y = 0; y < result->h; ++y) {
         const auto out = Bitmap::row(*result, y);
-        for (int x = 0; x < result->w; ++x) {
-            // Back to the picture: turned the other way, about the middle.
-            const double dx = x + 0.5 - result->w / 2.0;
-            const double dy = y + 0.5 - result->h / 2.0;
-            const double u = (cos * dx + sin * dy) * acrossScale + picture.w / 2.0 - 0.5;
-            const double v = (cos * dy - sin * dx) * downScale + picture.h / 2.0 - 0.5;
+        // Back to the picture: turned the other way, about the middle, one step along it for each pixel across.
+        const double dy = y + 0.5 - result->h / 2.0;
+        const double startX = 0.5 - result->w / 2.0;
+        double u = (cos * startX + sin * dy) * acrossScale + picture.w / 2.0 - 0.5;
+        double v = (cos * dy - sin * startX) * downScale + picture.h / 2.0 - 0.5;
+        const double uStep = cos * acrossScale;
+        const double vStep = -sin * downScale;
+        for (std::size_t x = 0; x < out.size(); ++x, u += uStep, v += vStep) {
             if (u <= -1 || v <= -1 || u >= picture.w || v >= picture.h)
                 continue;
             const int left = static_cast<int>(std::floor(u));
@@ -202,20 +206,21 @@ Surface turn(const SDL_Surface& picture, int width, int height, double degrees)
             const std::array weights{(1 - right) * (1 - down), right * (1 - down), (1 - right) * down, right * down};
             // Colours are weighted by their alpha, so that clear texels lend none of theirs.
             double alpha = 0;
-            std::array<double, 3> colour{};
+            double red = 0;
+            double green = 0;
+            double blue = 0;
             for (std::size_t i = 0; i < corners.size(); ++i) {
-                const double weight = weights.at(i) * static_cast<double>(corners.at(i) >> 24U);
+                const double weight = weights[i] * static_cast<double>(corners[i] >> 24U);
                 alpha += weight;
-                for (std::size_t channel = 0; channel < colour.size(); ++channel)
-                    colour.at(channel) += weight * static_cast<double>(corners.at(i) >> (8 * channel) & 255U);
+                red += weight * channel(corners[i], 16);
+                green += weight * channel(corners[i], 8);
+                blue += weight * channel(corners[i], 0);
             }
             if (alpha < 0.5)
                 continue;
-            Uint32 sample = static_cast<Uint32>(std::lround(std::min(alpha, 255.0))) << 24U;
-            for (std::size_t channel = 0; channel < colour.size(); ++channel)
-                sample |= static_cast<Uint32>(std::lround(std::min(colour.at(channel) / alpha, 255.0)))
-                          << (8 * channel);
-            out[static_cast<std::size_t>(x)] = sample;
+            const double perAlpha = 1 / alpha;
+            out[x] = toByte(alpha) << 24U | toByte(red * perAlpha) << 16U | toByte(green * perAlpha) << 8U |
+                     toByte(blue * perAlpha);
         }
     }
     return result;

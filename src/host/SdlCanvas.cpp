@@ -258,10 +258,16 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 
 void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint)
 {
-    // Turning is slow in SDL, and things spin at many angles in a frame. Turned once, a picture is a plain copy.
+    // Turning is slow in SDL, and things spin at many angles in a frame. Turned once, a picture is a plain copy. It is
+    // kept at quarter degrees, or at wider steps if it is so small that its corners still move no more than a quarter
+    // of a pixel from one to the next.
     if (rotation != 0 && sprite.pixels && output == Output::kept && !paint.pressed) {
         constexpr double steps = 4;
-        const int angle = rounded(rotation * steps);
+        constexpr double quarterPixel = 0.25;
+        const double corner = std::hypot(to.w, to.h) / 2;
+        const int stride =
+            std::max(1, static_cast<int>(quarterPixel / (corner * runtime::Matrix::radiansPerDegree / steps)));
+        const int angle = rounded(rotation * steps / stride) * stride;
         const Sprite& turnedSprite = turnedPictures.get(
             {sprite.serial, to.w, to.h, angle}, [&] { return turn(*sprite.pixels, to.w, to.h, angle / steps); });
         const SDL_Rect around{to.x + (to.w - turnedSprite.width) / 2, to.y + (to.h - turnedSprite.height) / 2,
