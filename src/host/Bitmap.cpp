@@ -5,8 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace host::Bitmap {
+
+namespace {
+
+constexpr std::size_t group = 16;
+
+/// Raises `out` to `in` at `strength` / 256 wherever that is more, a whole number of groups of pixels long.
+void stamp(const std::uint16_t* __restrict in, std::uint16_t* __restrict out, std::size_t length,
+           std::uint16_t strength)
+{
+    for (std::size_t start = 0; start < length; start += group)
+        for (std::size_t x = start; x < start + group; ++x)
+            out[x] = std::max(out[x], static_cast<std::uint16_t>(in[x] * strength >> 8U));
+}
+
+} // namespace
 
 using runtime::addShare;
 using runtime::Channels;
@@ -81,30 +97,46 @@ Surface outline(const SDL_Surface& shape, Uint32 colour, Uint32 outlineColour, d
     const int margin = static_cast<int>(std::ceil(radius));
     Surface result = make(shape.w + 2 * margin, shape.h + 2 * margin);
 
-    // First the outline's coverage alone: the shape stamped at every offset within the radius.
+    // First the outline's coverage alone: the shape stamped at every offset within the radius. The shape's alpha and
+    // the coverage lie in planes of their own, padded to whole groups, where the stamping goes a group at a time.
+    const std::size_t alphaWidth = (static_cast<std::size_t>(shape.w) + group - 1) / group * group;
+    const std::size_t coverageWidth = alphaWidth + 2 * static_cast<std::size_t>(margin);
+    std::vector<std::uint16_t> alphas(alphaWidth * static_cast<std::size_t>(shape.h));
+    for (int y = 0; y < shape.h; ++y)
+        std::ranges::transform(row(shape, y), alphas.begin() + static_cast<std::ptrdiff_t>(alphaWidth) * y,
+                               [](Uint32 pixel) { return static_cast<std::uint16_t>(pixel >> 24U); });
+    std::vector<std::uint16_t> coverage(coverageWidth * static_cast<std::size_t>(result->h));
     for (int dy = -margin; dy <= margin; ++dy) {
         for (int dx = -margin; dx <= margin; ++dx) {
-            const auto strength = static_cast<Uint32>(256 * std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0));
-            for (int y = 0; y < shape.h && strength > 0; ++y) {
-                const auto in = row(shape, y);
-                const auto out = row(*result, y + margin + dy).subspan(static_cast<unsigned>(margin + dx));
-                for (std::size_t x = 0; x < in.size(); ++x)
-                    out[x] = std::max(out[x], (in[x] >> 24U) * strength >> 8U);
-            }
+            const auto strength =
+                static_cast<std::uint16_t>(256 * std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0));
+            for (int y = 0; y < shape.h && strength > 0; ++y)
+                stamp(alphas.data() + static_cast<std::size_t>(y) * alphaWidth,
+                      coverage.data() + static_cast<std::size_t>(y + margin + dy) * coverageWidth +
+                          static_cast<std::size_t>(margin + dx),
+                      alphaWidth, strength);
         }
     }
 
-    for (int y = 0; y < result->h; ++y)
+    for (int y = 0; y < result->h; ++y) {
+        const std::uint16_t* covered = coverage.data() + static_cast<std::size_t>(y) * coverageWidth;
         for (Uint32& pixel : row(*result, y))
-            pixel = pixel << 24U | outlineColour;
+            pixel = static_cast<Uint32>(*covered++) << 24U | outlineColour;
+    }
     for (int y = 0; y < shape.h; ++y) {
         const auto in = row(shape, y);
         const auto out = row(*result, y + margin).subspan(static_cast<unsigned>(margin));
         for (std::size_t x = 0; x < in.size(); ++x) {
-            const float coverage = unpack(in[x])[3] / 255;
+            // Where the shape is clear the outline shows alone, and where it is solid, the colour alone.
+            const Uint32 alpha = in[x] >> 24U;
+            if (alpha == 0 || alpha == 255) {
+                out[x] = alpha == 0 ? out[x] : colour | 255U << 24U;
+                continue;
+            }
+            const float share = unpack(in[x])[3] / 255;
             Channels mixed{};
-            addShare(mixed, unpack(out[x]), 1 - coverage);
-            addShare(mixed, unpack(colour | 255U << 24U), coverage);
+            addShare(mixed, unpack(out[x]), 1 - share);
+            addShare(mixed, unpack(colour | 255U << 24U), share);
             out[x] = pack(mixed);
         }
     }
