@@ -124,11 +124,16 @@ void Window::runFrame(runtime::Runtime& runtime)
     // What falls due before a frame that is soon drawn anyway is first seen in that frame, and done then, each thing
     // at its own time.
     const std::optional<Time> untilDraw = timeUntilDraw(stage);
+    const bool drawsSoon = untilDraw && *untilDraw <= displayBeat(window.get());
     Time sleep = std::min(longestSleep, untilDraw.value_or(longestSleep));
-    if (!untilDraw || *untilDraw > displayBeat(window.get()))
+    if (!drawsSoon)
         sleep = std::min(sleep, runtime.scheduler.timeUntilNext().value_or(longestSleep));
     SDL_Event event;
-    bool hasEvent = waitForEvent(event, sleep);
+    // Input that comes before a frame that is soon drawn shows first in that frame, however soon it is handled, so
+    // then the window just sleeps, without waking to look for input on the way.
+    if (drawsSoon)
+        std::this_thread::sleep_for(sleep);
+    bool hasEvent = drawsSoon ? SDL_PollEvent(&event) != 0 : waitForEvent(event, sleep);
 
     const Clock::time_point now = Clock::now();
     runtime.advance(std::min<Time>(now - lastAdvance.value_or(now), longestStep));
