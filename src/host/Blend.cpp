@@ -63,6 +63,15 @@ __attribute__((target("avx2"))) __m256i mixFour(__m256i top, __m256i bottom, __m
     return _mm256_srli_epi16(_mm256_add_epi16(mixed, full), 8);
 }
 
+/// Eight pixels of `top` laid on eight of `bottom`, each whole and opaque.
+__attribute__((target("avx2"))) inline __m256i mixEightOn(__m256i top, __m256i bottom, __m256i fades)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
+    const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
+    return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(0xff000000U)));
+}
+
 /// Eight pixels from `over` laid on as many at `under`, or only those that `laid` picks, where the rest are left
 /// exactly as they are.
 __attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under, __m256i fades, bool isFaded,
@@ -79,9 +88,7 @@ __attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under,
     __m256i result = top;
     if (isFaded || laid || _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, opaque)) != -1) {
         const __m256i bottom = _mm256_loadu_si256(to);
-        const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
-        const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
-        result = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+        result = mixEightOn(top, bottom, fades);
         if (laid)
             result = _mm256_blendv_epi8(bottom, result, *laid);
     }
@@ -121,10 +128,7 @@ __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, 
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(top, opaque), zero)) == -1)
         return;
     const __m256i bottom = _mm256_maskload_epi32(reinterpret_cast<const int*>(under), inRow);
-    const __m256i low = mixFour(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), fades);
-    const __m256i high = mixFour(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), fades);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow,
-                           _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(top, bottom, fades));
 }
 
 const bool hasWideBlend = __builtin_cpu_supports("avx2") != 0;
