@@ -65,32 +65,34 @@ std::optional<std::string> FileStores::get(const std::string& store, const std::
     return content.isIntelligible ? std::nullopt : std::optional<std::string>("");
 }
 
-void FileStores::set(const std::string& store, const std::string& key, std::string value)
+bool FileStores::set(const std::string& store, const std::string& key, std::string value)
 {
     Content content{{{key, std::move(value)}}};
     for (const auto& [otherKey, otherValue] : stored(store).values)
         content.values.try_emplace(otherKey, otherValue);
-    replace(store, std::move(content));
+    return replace(store, std::move(content));
 }
 
-void FileStores::clear(const std::string& store)
+bool FileStores::clear(const std::string& store)
 {
-    replace(store, {});
+    return replace(store, {});
 }
 
-void FileStores::replace(const std::string& store, Content content)
+bool FileStores::replace(const std::string& store, Content content)
 {
     if (content == stored(store))
-        return;
+        return true;
     std::string text;
     for (const auto& [key, value] : content.values)
         text.append(key).append("=").append(value).append("\n");
 
-    if (const int error = writeWhole(folder / store, text); error != 0)
+    if (const int error = writeWhole(folder / store, text); error != 0) {
         std::cerr << "parvistok: cannot write " << (folder / store).string() << ": "
                   << std::generic_category().message(error) << '\n';
-    else
-        onDisk[store] = std::move(content);
+        return false;
+    }
+    onDisk[store] = std::move(content);
+    return true;
 }
 
 int FileStores::writeWhole(const fs::path& file, std::string_view bytes)

@@ -26,8 +26,8 @@ public:
     FileStores(std::filesystem::path storeFolder, Disk& device) : folder(std::move(storeFolder)), disk(device) {}
 
     std::optional<std::string> get(const std::string& store, const std::string& key) override;
-    void set(const std::string& store, const std::string& key, std::string value) override;
-    void clear(const std::string& store) override;
+    bool set(const std::string& store, const std::string& key, std::string value) override;
+    bool clear(const std::string& store) override;
 
 private:
     struct Content {
@@ -39,7 +39,7 @@ private:
 
     Content read(const std::string& store) const;
     const Content& stored(const std::string& store);
-    void replace(const std::string& store, Content content);
+    bool replace(const std::string& store, Content content);
     /// 0, or the `errno` of the step that failed.
     int writeWhole(const std::filesystem::path& file, std::string_view bytes);
 

@@ -75,13 +75,13 @@ TEST_F(StoreFiles, FailedWriteSaysSoOnceKeepsTheOldStoreAndCanBeTriedAgain)
         stores.set("store", "key", "old");
         disk.failing = step;
         testing::internal::CaptureStderr();
-        stores.set("store", "key", value);
+        EXPECT_FALSE(stores.set("store", "key", value));
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*/store: No space[^\n]*\n"));
         EXPECT_EQ(sandbox.read("store"), "key=old\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.folder), {}), 1);
 
         disk.failing = Step::none;
-        stores.set("store", "key", value);
+        EXPECT_TRUE(stores.set("store", "key", value));
         EXPECT_EQ(sandbox.read("store"), "key=" + value + "\n");
     }
 }

@@ -17,6 +17,8 @@ public:
 
     /// The lengths of the rows of progress: the town's areas, and then four kinds of goods in each.
     static constexpr std::array progressShape{3, 4, 4, 4, 4};
+    /// Whether a row of progress counts what was sold, rather than marking what was done.
+    static constexpr bool isTally(std::size_t row) { return row == vegetables || row == fruits; }
 
     AchievementManager() { resetData(); }
 
