@@ -112,7 +112,9 @@ void runErrand(std::string_view errand, int argc, char** argv)
         std::fflush(stdout);
         while (std::fgetc(stdin) != EOF) {
         }
-    } else if (errand == "start")
+    } else if (errand == "day" && argc == 4)
+        handBack(tradeDayInWindow(std::stoi(argv[2]), std::stoi(argv[3])));
+    else if (errand == "start")
         handBack(showFirstFrame());
     else if (errand == "still")
         handBack(watchStillScreens());
@@ -138,10 +140,11 @@ void printRow(std::string_view figure, std::string_view target, const std::strin
               << std::endl;
 }
 
+constexpr std::int64_t kilobyte = 1000;
+constexpr std::int64_t megabyte = 1000 * kilobyte;
+
 void printMemoryRow()
 {
-    constexpr std::int64_t kilobyte = 1000;
-    constexpr std::int64_t megabyte = 1000 * kilobyte;
     // No two mornings have the same customers about. A leak of one small block a day would be more than this.
     constexpr std::int64_t noise = 50 * kilobyte;
     const auto memory = inFreshProcess<Memory>("memory");
@@ -176,6 +179,16 @@ void printWindowRows()
                  fixed(busy.framesPerSecond, 0) + " frames a second, " + fixed(share * 100, 1) +
                      " % (99 in 100 within " + text(busy.ninetyNinth) + ", worst " + text(busy.worst) + ")",
                  row.isMet(busy, share));
+    }
+    for (const Row& row : rows) {
+        const auto day =
+            inFreshProcess<DayInWindow>("day " + std::to_string(row.width) + " " + std::to_string(row.height));
+        printRow("peak memory over a day of busiest trading in the window at " + std::to_string(row.width) + " x " +
+                     std::to_string(row.height) + ", software renderer",
+                 "120 MB or less",
+                 std::to_string(day.peak / megabyte) + " MB (99 in 100 frames within " + text(day.ninetyNinth) +
+                     ", worst " + text(day.worst) + ")",
+                 day.peak <= 120 * megabyte);
     }
 }
 
