@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Files.h"
 #include "runtime/Platform.h"
 
 #include <filesystem>
@@ -29,10 +30,15 @@ public:
     bool set(const std::string& store, const std::string& key, std::string value) override;
     bool clear(const std::string& store) override;
 
+    /// Far more than a saved game of many years.
+    static constexpr std::size_t largestStore = std::size_t{16} << 20U;
+
 private:
     struct Content {
         std::map<std::string, std::string> values;
         bool isIntelligible = true;
+        /// Why the file in the store's place could not be read.
+        runtime::FileFault fault = runtime::FileFault::none;
 
         bool operator==(const Content&) const = default;
     };
