@@ -19,13 +19,11 @@ namespace {
 using namespace bench;
 using namespace std::chrono_literals;
 
-/// Runs this program again to take one measurement, which it hands back as it lies in memory. Started as a player
-/// starts the game, it also starts itself once more on huge pages, as the game does.
+/// Runs this program again to take one measurement, which it hands back as it lies in memory.
 template <class Result>
-Result inFreshProcess(const std::string& errand, bool asPlayersStartIt = false)
+Result inFreshProcess(const std::string& errand)
 {
-    const std::string command = std::string(asPlayersStartIt ? "exec env -u GLIBC_TUNABLES " : "exec ") + "/proc/" +
-                                std::to_string(::getpid()) + "/exe " + errand;
+    const std::string command = "exec /proc/" + std::to_string(::getpid()) + "/exe " + errand;
     const host::Owned<std::FILE, ::pclose> child(::popen(command.c_str(), "r"));
     Result result{};
     if (!child || std::fread(&result, sizeof result, 1, child.get()) != 1)
@@ -199,7 +197,7 @@ void printTable()
 
     const Milliseconds start = medianOf(5, [] {
         const auto launched = WallClock::now();
-        return inFreshProcess<WallClock::time_point>("start", true) - launched;
+        return inFreshProcess<WallClock::time_point>("start") - launched;
     });
     printRow("start to first frame", "within 300 ms", text(start), start <= 300ms);
 
@@ -216,8 +214,8 @@ void printTable()
 
 int main(int argc, char** argv)
 {
-    // As the game does, and the processes it starts to measure inherit it.
-    host::startOnHugePages(argv);
+    // As the game does, in each process that it starts to measure too.
+    host::keepHeapOnHugePages();
     try {
         if (argc > 1 && std::string_view(argv[1]) == "windows") {
             // Only the window's rows, which take a fraction of the whole table's time.
