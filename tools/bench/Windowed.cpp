@@ -106,8 +106,10 @@ Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (frames.empty())
         throw std::runtime_error("the window drew nothing");
-    return {static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
-            percentile(frames, 100), driver != "dummy"};
+    Busy busy{static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
+              percentile(frames, 100), driver != "dummy"};
+    window.rendererName().copy(busy.renderer.data(), busy.renderer.size() - 1);
+    return busy;
 }
 
 } // namespace bench
