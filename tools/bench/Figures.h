@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,8 @@ struct Busy {
     Milliseconds worst{};
     /// Whether it was a real window, rather than SDL's dummy one.
     bool isShown = false;
+    /// What drew it, as SDL names it.
+    std::array<char, 16> renderer{};
 };
 /// Trades in the real window, resized, calling `mark` as the measured span begins and as it ends.
 Busy tradeInWindow(int width, int height, const std::function<void()>& mark);

@@ -125,8 +125,10 @@ Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
     const std::vector<Milliseconds> frames = timeFrames(shop.window, [&end] { return WallClock::now() < end; });
     mark();
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return {static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
-            percentile(frames, 100), driver != "dummy"};
+    Busy busy{static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
+              percentile(frames, 100), driver != "dummy"};
+    shop.window.rendererName().copy(busy.renderer.data(), busy.renderer.size() - 1);
+    return busy;
 }
 
 DayInWindow tradeDayInWindow(int width, int height)
