@@ -185,7 +185,7 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
     const auto texels = [&](double length) { return std::max(1, toOutput(length * scale)); };
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
-    return pictures.get({&image, width + height, mirrored}, [&] {
+    return pictures.get({&image, width, height, mirrored}, [&] {
         // Baked at twice the stage's size and again at its own: the smaller does wherever it is large enough.
         const auto baked = [](double length) { return static_cast<int>(std::lround(length * Image::texelsPerPixel)); };
         const bool halfDoes = 2 * width <= baked(image.box.width) && 2 * height <= baked(image.box.height);

@@ -88,7 +88,7 @@ private:
     std::vector<Command> previous;
     bool known = false;
     std::vector<SDL_Rect> shown;
-    TextureCache<std::tuple<const runtime::Image*, int, bool>> pictures{renderer, output == Output::kept};
+    TextureCache<std::tuple<const runtime::Image*, int, int, bool>> pictures{renderer, output == Output::kept};
     TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
     /// Pictures turned, by serial, size and quarter degrees, where the renderer is passed by.
     TextureCache<std::tuple<std::uint64_t, int, int, int>> turnedPictures{renderer, true};
