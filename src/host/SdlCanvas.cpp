@@ -1,7 +1,6 @@
 #include "host/SdlCanvas.h"
 
 #include "host/Blend.h"
-#include "host/Matching.h"
 #include "runtime/TextureFile.h"
 
 #include <utility>
@@ -30,11 +29,6 @@ Uint8 toByte(double fraction)
     return static_cast<Uint8>(rounded(std::clamp(fraction, 0.0, 1.0) * 255));
 }
 
-bool operator==(const SDL_Rect& one, const SDL_Rect& other)
-{
-    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
-}
-
 /// All that a copy turned about its middle may touch. SDL rounds the corners its own way, so a little more is taken.
 SDL_Rect turned(const SDL_Rect& to, double degrees)
 {
@@ -59,19 +53,6 @@ Viewport Viewport::fitting(int outputWidth, int outputHeight)
     const int width = rounded(runtime::stageWidth * scale);
     const int height = rounded(runtime::stageHeight * scale);
     return {{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height}, scale};
-}
-
-bool SdlCanvas::Command::coversAll(const SDL_Rect& part) const
-{
-    SDL_Rect both{};
-    return sprite && !blends && cutsCleanly && brightness == 255 && SDL_IntersectRect(&to, &part, &both) == SDL_TRUE &&
-           both == part;
-}
-
-bool SdlCanvas::Command::looksLike(const Command& other) const
-{
-    return serial == other.serial && to == other.to && rotation == other.rotation && colour == other.colour &&
-           alpha == other.alpha && brightness == other.brightness && blends == other.blends;
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels)
@@ -118,47 +99,7 @@ void SdlCanvas::beginFrame()
 
 Region SdlCanvas::changes() const
 {
-    // Any matching that keeps the order is right: where no unmatched call reaches, the same calls lie over each
-    // pixel, in the same order. Weighed by their size, the heaviest such matching leaves least to draw.
-    std::size_t head = 0;
-    while (head < commands.size() && head < previous.size() && commands[head].looksLike(previous[head]))
-        ++head;
-    std::size_t newEnd = commands.size();
-    std::size_t oldEnd = previous.size();
-    while (newEnd > head && oldEnd > head && commands[newEnd - 1].looksLike(previous[oldEnd - 1])) {
-        --newEnd;
-        --oldEnd;
-    }
-    const std::span<const Command> now(commands.begin() + static_cast<std::ptrdiff_t>(head), newEnd - head);
-    const std::span<const Command> before(previous.begin() + static_cast<std::ptrdiff_t>(head), oldEnd - head);
-    const auto key = [](const Command& command) {
-        std::uint64_t hash = command.serial;
-        for (const int part : {command.to.x, command.to.y, command.to.w, command.to.h})
-            hash = (hash ^ static_cast<std::uint32_t>(part)) * 0x100000001b3U;
-        return hash;
-    };
-    const auto weight = [](const Command& command) {
-        return std::int64_t{1} + std::int64_t{command.reach.w} * command.reach.h;
-    };
-    const std::vector<bool> kept = heaviestCommonPart(
-        now, before, key, [](const Command& one, const Command& other) { return one.looksLike(other); }, weight);
-    std::vector<SDL_Rect> changed;
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (!kept[i])
-            changed.push_back(now[i].reach);
-    for (std::size_t j = 0; j < before.size(); ++j)
-        if (!kept[now.size() + j])
-            changed.push_back(before[j].reach);
-
-    Region region({0, 0, viewport.area.w, viewport.area.h}, changed);
-    // A copy that is not the same cut short is drawn whole wherever it is drawn at all.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (const Command& command : commands)
-            if (!command.cutsCleanly)
-                merged = region.holdWhole(command.reach) || merged;
-    }
-    return region;
+    return host::changes(commands, previous, {viewport.area.w, viewport.area.h});
 }
 
 const std::vector<SDL_Rect>& SdlCanvas::endFrame()
@@ -243,7 +184,7 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
     const auto texels = [&](double length) { return std::max(1, toOutput(length * scale)); };
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
-    return pictures.get({&image, width + height, mirrored}, [&] {
+    return pictures.get({&image, width, height, mirrored}, [&] {
         // Baked at twice the stage's size and again at its own: the smaller does wherever it is large enough.
         const auto baked = [](double length) { return static_cast<int>(std::lround(length * Image::texelsPerPixel)); };
         const bool halfDoes = 2 * width <= baked(image.box.width) && 2 * height <= baked(image.box.height);
@@ -276,7 +217,8 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    commands.push_back({&sprite, sprite.serial, to, rotation, 0, alpha, brightness, !coversAll,
+    commands.push_back({{sprite.serial, to, rotation, 0, alpha, brightness, !coversAll},
+                        &sprite,
                         rotation == 0 ? to : turned(to, rotation),
                         rotation == 0 && sprite.width == to.w && sprite.height == to.h});
 }
@@ -367,7 +309,7 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
     const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
-    commands.push_back({nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
+    commands.push_back({{0, whole, 0, colour, toByte(alpha), 255, true}, nullptr, whole, true});
 }
 
 } // namespace host

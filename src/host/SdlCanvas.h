@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/DrawCall.h"
 #include "host/Region.h"
 #include "host/TextureCache.h"
 #include "host/Typeface.h"
@@ -57,26 +58,7 @@ public:
     double textWidth(std::string_view line, double size) override { return typeface.width(line, size); }
 
 private:
-    /// One draw call, in the viewport's pixels.
-    struct Command {
-        /// None for a fill.
-        const Sprite* sprite;
-        std::uint64_t serial;
-        SDL_Rect to;
-        double rotation;
-        runtime::Colour colour;
-        Uint8 alpha;
-        Uint8 brightness;
-        bool blends;
-        /// All that it may touch.
-        SDL_Rect reach;
-        /// It gives the same pixels when it is cut short. A scaled or turned copy does not, and is drawn whole.
-        bool cutsCleanly;
-
-        bool looksLike(const Command& other) const;
-        /// Whether it leaves nothing of what lay under it in `part`.
-        bool coversAll(const SDL_Rect& part) const;
-    };
+    using Command = DrawCall;
 
     const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
     int toOutput(double stagePixels) const;
@@ -106,7 +88,7 @@ private:
     std::vector<Command> previous;
     bool known = false;
     std::vector<SDL_Rect> shown;
-    TextureCache<std::tuple<const runtime::Image*, int, bool>> pictures{renderer, output == Output::kept};
+    TextureCache<std::tuple<const runtime::Image*, int, int, bool>> pictures{renderer, output == Output::kept};
     TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
     /// Pictures turned, by serial, size and quarter degrees, where the renderer is passed by.
     TextureCache<std::tuple<std::uint64_t, int, int, int>> turnedPictures{renderer, true};
