@@ -83,5 +83,17 @@ TEST_F(DisplayTree, RemovedTweensStopWhereTheyAreAndCompleteNothing)
     EXPECT_EQ(marks, "");
 }
 
+TEST(PictureShape, APointAHairInsideTheFarCornerBelongsToTheLastCell)
+{
+    // 9 x 18 cells, of which only the bottom right one is solid. Moved into the picture's space, a press at its
+    // corner lands a rounding error short of the edge, which the subtraction from the box's top rounds onto it.
+    std::string mask(21, '\0');
+    mask.back() = '\x02';
+    const Image image{.file = "", .box = {0, -18, 18, 36}, .mask = mask};
+    EXPECT_TRUE(image.covers({16.000000000000004, 17.999999999999996}));
+    EXPECT_FALSE(image.covers({15.9, 17.9}));
+    EXPECT_FALSE(image.covers({16.1, 15.9}));
+}
+
 } // namespace
 } // namespace runtime
