@@ -24,11 +24,6 @@ public:
 
     void resetData();
     void dismissBanner() { arrayOfPopUp_NewAchievementUnlockeds.removeAll(); }
-    bool isBannerInTheGap() const
-    {
-        const PopUp_NewAchievementUnlocked* banner = arrayOfPopUp_NewAchievementUnlockeds.get();
-        return banner && banner->isInTheGap();
-    }
 
     /// Unlocks and announces it if it has been earned. Some take a figure that only the caller knows.
     void checkAchievement(DatabaseAchievements::Id id, std::int64_t value = 0);
