@@ -162,6 +162,15 @@ host::Offscreen& Player::look(double scale)
     return picture;
 }
 
+Point Player::besideFarEdge(const runtime::Picture& picture, double along)
+{
+    const runtime::Rect box = picture.box();
+    const Point corner{std::nextafter(box.right(), box.x), std::nextafter(box.bottom(), box.y)};
+    const Point edge = along < 1 ? Point{corner.x, box.y + along * box.height}
+                                 : Point{box.x + std::min(along - 1, 1.0) * box.width, corner.y};
+    return picture.toStage() * Point{std::min(edge.x, corner.x), std::min(edge.y, corner.y)};
+}
+
 bool Player::isShown(const DisplayObject& object)
 {
     for (const DisplayObject* step = &object; step; step = step->parent())

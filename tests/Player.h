@@ -2,6 +2,7 @@
 
 #include "host/Offscreen.h"
 #include "host/RunningGame.h"
+#include "runtime/Picture.h"
 
 #include <stdexcept>
 #include <utility>
@@ -67,6 +68,9 @@ public:
     static std::vector<DisplayObject*> shownWithin(const DisplayObject& object);
     /// A point at which the object takes the pointer, as near its middle as may be.
     std::optional<Point> pointOn(const DisplayObject& object) const;
+    /// A hair inside a picture's far edges, where rounding may carry a point past them, in stage pixels: `along`
+    /// runs from 0 to 1 down the right edge, and on to 2 along the bottom one.
+    static Point besideFarEdge(const runtime::Picture& picture, double along);
 
     /// The sounds started since they were last asked for.
     std::vector<std::string> sounds() { return std::exchange(ears.started, {}); }

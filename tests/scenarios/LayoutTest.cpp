@@ -109,6 +109,7 @@ protected:
         player.stage().render(proofreader);
         EXPECT_THAT(proofreader.faults, testing::IsEmpty());
         checkButtons();
+        touchFarEdges();
 
         if (const char* folder = std::getenv("PARVISTOK_SHOTS")) {
             std::filesystem::create_directories(folder);
@@ -175,6 +176,18 @@ private:
             EXPECT_TRUE(!isReachable || holdsPatch(area, thumb, 2, alwaysTakes))
                 << Player::classOf(*button) << ' ' << button->name() << " at " << area.x << ", " << area.y
                 << " is too small for a thumb";
+        }
+    }
+
+    /// The pointer may rest anywhere, and a hair inside the far edge of a picture is where rounding bites.
+    void touchFarEdges() const
+    {
+        constexpr int pointsPerEdge = 8;
+        for (const DisplayObject* object : Player::shownWithin(player.stage())) {
+            const auto* picture = dynamic_cast<const runtime::Picture*>(object);
+            for (int step = 0; picture && step <= 2 * pointsPerEdge; ++step)
+                EXPECT_NO_THROW(player.stage().objectAt(Player::besideFarEdge(*picture, 1.0 * step / pointsPerEdge)))
+                    << Player::classOf(*picture->parent()) << ' ' << picture->parent()->name();
         }
     }
 
