@@ -30,10 +30,10 @@ public:
     bool set(const std::string& store, const std::string& key, std::string value) override;
     bool clear(const std::string& store) override;
 
-    /// Far more than a saved game of many years.
+private:
+    /// Some thirty times a game saved after ten years of play.
     static constexpr std::size_t largestStore = std::size_t{16} << 20U;
 
-private:
     struct Content {
         std::map<std::string, std::string> values;
         bool isIntelligible = true;

@@ -120,6 +120,12 @@ TEST_F(Executable, OddFileInPlaceOfAnInstalledOneIsNamedAtOnce)
         {"folder", texture, [](const fs::path& file) { create_directory(file); }, "is not a regular file"},
         {"link to a device", texture, [](const fs::path& file) { create_symlink("/dev/zero", file); },
          "is not a regular file"},
+        {"file larger than any of the game's", texture,
+         [](const fs::path& file) {
+             std::ofstream{file};
+             resize_file(file, std::uintmax_t{1} << 36U);
+         },
+         "is too large"},
         {"layout of the wrong shape under a manifest made to match", layout,
          [](const fs::path& file) {
              std::ofstream(file) << R"({"images": 5})";
