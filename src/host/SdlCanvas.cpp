@@ -56,7 +56,8 @@ Viewport Viewport::fitting(int outputWidth, int outputHeight)
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels)
-    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind), givenPixels(pixels)
+    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind),
+      givenPixels(kind == Output::kept ? pixels : nullptr)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
@@ -67,8 +68,6 @@ void SdlCanvas::beginFrame()
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     outputPixels = givenPixels;
-    if (SDL_Window* window = SDL_RenderGetWindow(&renderer); window && output == Output::kept)
-        outputPixels = SDL_GetWindowSurface(window);
     if (outputPixels && (outputPixels->w != width || outputPixels->h != height ||
                          (outputPixels->format->format != SDL_PIXELFORMAT_RGB888 &&
                           outputPixels->format->format != SDL_PIXELFORMAT_ARGB8888)))

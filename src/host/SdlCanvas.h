@@ -38,7 +38,7 @@ public:
         lost,
     };
 
-    /// A kept output may be given as `pixels`, or be the window's own; plain copies are then laid on it directly.
+    /// A kept output may be given as `pixels`, and plain copies are then laid on it directly.
     SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind = Output::kept,
               SDL_Surface* pixels = nullptr);
 

@@ -19,6 +19,7 @@ public:
 
     const std::filesystem::path& folder() const { return root; }
     const Artwork& symbol(std::string_view name) const;
+    const std::map<std::string, Image>& allImages() const { return images; }
     std::size_t bytesLoaded() const { return layoutSize; }
 
 private:

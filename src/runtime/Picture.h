@@ -9,6 +9,9 @@ class Picture : public DisplayObject {
 public:
     explicit Picture(const Artwork& source) : artwork(source) {}
 
+    /// Where it takes the pointer, at most, in its own coordinates.
+    Rect box() const { return image().box; }
+
 protected:
     void drawContent(Drawing& drawing, const Paint& paint) const override;
     Rect boundsUnder(const Matrix& matrix) const override { return matrix * image().box; }

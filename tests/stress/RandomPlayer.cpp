@@ -2,9 +2,11 @@
 
 #include "SavedGame.h"
 #include "game/GlobalVariableManager.h"
+#include "runtime/Picture.h"
 #include "runtime/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace play {
 
@@ -125,6 +127,7 @@ void RandomPlayer::act()
     std::invoke(pickByWeight(random, actions, &Action::weight)->perform, *this);
     if (player.hasExited())
         restart();
+    hover();
 
     // Often too soon for a window to have come to rest.
     constexpr std::array pauses{0.0, 0.02, 0.1, 0.25, 0.5, 1.1};
@@ -203,6 +206,36 @@ void RandomPlayer::tapAnywhere()
 {
     note("stray tap");
     click(anywhere());
+}
+
+void RandomPlayer::hover()
+{
+    // A mouse moves by whole pixels of the window, which are fractions of a stage pixel. Half the time it stops a
+    // hair inside the far edge of a picture instead, where its mask is easiest to overreach.
+    constexpr std::array pixelsPerPoint{1.0, 1.5, 2.0, 2.25, 3.0};
+    const double scale = game::rowOf(pixelsPerPoint, 1 + random.below(pixelsPerPoint.size()));
+    const auto onGrid = [&](double start, double length) {
+        return start + std::floor(random.fraction() * length * scale) / scale;
+    };
+    Point point{onGrid(0, runtime::stageWidth), onGrid(0, runtime::stageHeight)};
+    std::vector<const runtime::Picture*> pictures;
+    for (const DisplayObject* object : Player::shownWithin(player.stage()))
+        if (const auto* picture = dynamic_cast<const runtime::Picture*>(object))
+            pictures.push_back(picture);
+    if (random.below(2) == 0 && !pictures.empty()) {
+        const runtime::Picture& picture =
+            *pictures[static_cast<std::size_t>(random.below(static_cast<int>(pictures.size())))];
+        const runtime::Rect box = picture.box();
+        Point edge{std::nextafter(box.right(), box.x), std::nextafter(box.bottom(), box.y)};
+        if (random.below(2) == 0)
+            edge.x = onGrid(box.x, box.width);
+        else
+            edge.y = onGrid(box.y, box.height);
+        point = picture.toStage() * edge;
+    }
+    diary.back().append(" then over ").append(std::to_string(point.x)).append(", ").append(std::to_string(point.y));
+    player.stage().pointerMove(point);
+    auditor.inspect();
 }
 
 void RandomPlayer::idle()

@@ -28,6 +28,8 @@ private:
     void hold();
     void drag();
     void tapAnywhere();
+    /// A mouse would be seen over some point of the stage after anything.
+    void hover();
     void idle();
     void pressBack();
     void switchAway();

@@ -30,7 +30,8 @@ TEST_F(Bake, StopsAtABadFileAndNamesIt)
                                             {"<use href='Nobody.svg'/>", "Nobody.svg"},
                                             {"<use href='#nothing'/>", "#nothing"},
                                             {"<use href='Bad.svg'/>", "places itself"},
-                                            {"<rect fill='var(--mauve)'/>", "--mauve"}}) {
+                                            {"<rect fill='var(--mauve)'/>", "--mauve"},
+                                            {"<g data-fps='0'><rect width='9' height='9'/></g>", "data-fps"}}) {
         draw("Bad", shapes);
         const auto outcome = bake();
         EXPECT_EQ(outcome.status, 1) << shapes;

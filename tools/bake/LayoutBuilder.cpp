@@ -138,6 +138,10 @@ json LayoutBuilder::clip(const Element& group, const Properties& inherited, std:
 
 json LayoutBuilder::flipbook(const Element& group, const Properties& inherited) const
 {
+    // Every frame works out which picture is due from the time a picture lasts.
+    const double framesPerSecond = parseLength(group.get("data-fps"));
+    if (!(framesPerSecond > 0))
+        throw std::runtime_error("a flipbook needs a data-fps above 0");
     std::vector<std::pair<std::uint64_t, std::string>> shapes;
     std::uint64_t framesNamed = 1;
     const std::function<void(const Element&, const Context&)> collect = [&](const Element& element,
@@ -162,10 +166,7 @@ json LayoutBuilder::flipbook(const Element& group, const Properties& inherited) 
             markup += (frames & frame) != 0 ? shape : "";
         images.push_back(addPiece({markup, std::nullopt}));
     }
-    return {{"kind", "flipbook"},
-            {"fps", parseLength(group.get("data-fps"))},
-            {"loops", !group.has("data-once")},
-            {"images", images}};
+    return {{"kind", "flipbook"}, {"fps", framesPerSecond}, {"loops", !group.has("data-once")}, {"images", images}};
 }
 
 json LayoutBuilder::object(const Element& element, const Context& context) const
