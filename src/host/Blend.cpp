@@ -85,6 +85,14 @@ int mixFours(const Uint32* over, Uint32* under, int count, Uint32 fade)
 }
 #endif
 
+#if defined(__SSE2__)
+constexpr BlendPath fourAtATime = BlendPath::sse2;
+#elif defined(PARVISTOK_FOUR_AT_A_TIME)
+constexpr BlendPath fourAtATime = BlendPath::neon;
+#else
+constexpr BlendPath fourAtATime = BlendPath::scalar;
+#endif
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define PARVISTOK_WIDE_BLEND 1
 /// As `mixTwo`, four pixels at once.
@@ -166,7 +174,26 @@ __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, 
     const __m256i bottom = _mm256_maskload_epi32(reinterpret_cast<const int*>(under), inRow);
     _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(top, bottom, fades));
 }
+
+bool hasWideBlend()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+#else
+bool hasWideBlend()
+{
+    return false;
+}
 #endif
+
+/// Asked at every blend, so known from the start.
+const bool runsWideBlend = hasWideBlend();
+
+bool runs(BlendPath path)
+{
+    return path == BlendPath::scalar || path == fourAtATime || (path == BlendPath::avx2 && runsWideBlend);
+}
 
 /// `room` is how far the target's row goes on from `under`, `count` or more.
 void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade, BlendPath path)
@@ -177,7 +204,7 @@ void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int r
 #endif
     int x = 0;
 #ifdef PARVISTOK_FOUR_AT_A_TIME
-    if (path == BlendPath::sse2 || path == BlendPath::neon)
+    if (path == fourAtATime)
         x = mixFours(over, under, count, fade);
 #endif
     for (; x < count; ++x)
@@ -189,17 +216,13 @@ void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int r
 
 std::span<const BlendPath> blendPaths()
 {
+    // Asked for before the program starts, too, as tests are listed.
     static const std::vector<BlendPath> paths = [] {
         std::vector<BlendPath> runnable{BlendPath::scalar};
-#if defined(__SSE2__)
-        runnable.push_back(BlendPath::sse2);
-#elif defined(PARVISTOK_FOUR_AT_A_TIME)
-        runnable.push_back(BlendPath::neon);
-#endif
-#ifdef PARVISTOK_WIDE_BLEND
-        if (__builtin_cpu_supports("avx2"))
+        if (fourAtATime != BlendPath::scalar)
+            runnable.push_back(fourAtATime);
+        if (hasWideBlend())
             runnable.push_back(BlendPath::avx2);
-#endif
         return runnable;
     }();
     return paths;
@@ -322,7 +345,7 @@ std::vector<RowReach> rowReaches(const SDL_Surface& picture)
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
            bool blends, std::span<const RowReach> reaches, BlendPath path)
 {
-    if (std::ranges::find(blendPaths(), path) == blendPaths().end())
+    if (!runs(path))
         throw std::invalid_argument("this processor cannot blend by " + std::string(nameOf(path)));
     const SDL_Rect placed{at.x, at.y, picture.w, picture.h};
     SDL_Rect within{};
