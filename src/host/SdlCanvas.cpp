@@ -11,11 +11,11 @@ using runtime::Image;
 
 namespace {
 
-// For a window of the stage's own size; they grow with its area.
-constexpr double pictureBudget = 24 << 20;
-constexpr double textBudget = 2 << 20;
-constexpr double turnedBudget = 4 << 20;
-constexpr double largestArea = 9;
+// The same whatever the window's size, although its pictures are kept at its own scale: a large window keeps fewer
+// that are not on show. All that the busiest trading draws fits in a window of 1920 x 1050.
+constexpr std::size_t pictureBudget = std::size_t{56} << 20;
+constexpr std::size_t textBudget = std::size_t{6} << 20;
+constexpr std::size_t turnedBudget = std::size_t{4} << 20;
 
 constexpr Uint8 pressedBrightness = 215;
 
@@ -151,10 +151,9 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
     previous.swap(commands);
     known = true;
 
-    const double area = std::clamp(viewport.scale * viewport.scale, 1.0, largestArea);
-    pictures.endFrame(static_cast<std::size_t>(pictureBudget * area));
-    turnedPictures.endFrame(static_cast<std::size_t>(turnedBudget * area));
-    lines.endFrame(static_cast<std::size_t>(textBudget * area));
+    pictures.endFrame(pictureBudget);
+    turnedPictures.endFrame(turnedBudget);
+    lines.endFrame(textBudget);
     return shown;
 }
 
