@@ -55,11 +55,19 @@ Viewport Viewport::fitting(int outputWidth, int outputHeight)
     return {{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height}, scale};
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels)
+SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels,
+                     int largestTexture)
     : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind),
-      givenPixels(kind == Output::kept ? pixels : nullptr)
+      givenPixels(kind == Output::kept ? pixels : nullptr), textureLimit(largestTexture)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A renderer says 0 where it has no limit.
+    SDL_RendererInfo info{};
+    const auto allowed = [](int limit, int other) {
+        return limit > 0 && other > 0 ? std::min(limit, other) : std::max(limit, other);
+    };
+    if (SDL_GetRendererInfo(&renderer, &info) == 0)
+        textureLimit = allowed(textureLimit, allowed(info.max_texture_width, info.max_texture_height));
 }
 
 void SdlCanvas::beginFrame()
@@ -87,7 +95,8 @@ void SdlCanvas::beginFrame()
         picture.reset();
     }
 
-    if (output == Output::lost && !picture) {
+    // A picture larger than a texture may be is drawn whole, on the output itself, each time.
+    if (output == Output::lost && !picture && fitting(width, height) == 1) {
         redrawAll();
         picture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         std::max(width, 1), std::max(height, 1)));
@@ -177,10 +186,20 @@ int SdlCanvas::toOutput(double stagePixels) const
     return rounded(stagePixels * viewport.scale);
 }
 
+double SdlCanvas::fitting(double width, double height) const
+{
+    return textureLimit > 0 ? std::min({1.0, textureLimit / width, textureLimit / height}) : 1;
+}
+
 const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 {
     // At the window's own scale, however large, so that drawing it is a plain copy.
-    const auto texels = [&](double length) { return std::max(1, toOutput(length * scale)); };
+    // Beyond the largest texture, it is kept as large as is allowed and stretched.
+    const double fit = fitting(toOutput(image.box.width * scale), toOutput(image.box.height * scale));
+    const auto texels = [&](double length) {
+        return std::max(1,
+                        fit < 1 ? static_cast<int>(length * scale * viewport.scale * fit) : toOutput(length * scale));
+    };
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
     return pictures.get({&image, width, height, mirrored}, [&] {
@@ -289,19 +308,36 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
                          const runtime::Paint& paint)
 {
     const runtime::Placement at = paint.toStage.placement();
+    const double toDevice = at.scaleY * viewport.scale;
     runtime::TextStyle scaled = style;
-    scaled.size *= at.scaleY * viewport.scale;
-    scaled.outline *= at.scaleY * viewport.scale;
+    scaled.size *= toDevice;
+    scaled.outline *= toDevice;
+    // A line too long for a texture is written smaller and stretched. Its measure leaves out the outline and some
+    // rounding, so a tenth more is allowed for; and it is taken only where a line could be that long, as it costs a
+    // little in every frame.
+    double fit = textureLimit > 0 && textureLimit < 2 * viewport.area.w
+                     ? fitting(1.1 * typeface.width(line, style.size) * toDevice + 2 * scaled.outline + 4,
+                               2 * (scaled.size + scaled.outline))
+                     : 1;
+    if (fit < 1) {
+        // The font comes in whole sizes, and the letters are stretched by just what that one is smaller by.
+        const double whole = std::max(1.0, std::round(scaled.size));
+        scaled.size = std::max(1.0, std::floor(whole * fit));
+        fit = scaled.size / whole;
+        scaled.outline *= fit;
+    }
     const Sprite& letters = lines.get({std::string(line), scaled}, [&] { return typeface.render(line, scaled); });
+    const double width = letters.width / fit;
+    const double height = letters.height / fit;
 
     if (style.align != runtime::Align::centre) {
-        const double halfWidth = (letters.width / 2.0 - std::ceil(scaled.outline)) / (at.scaleY * viewport.scale);
+        const double halfWidth = (width / 2 - std::ceil(scaled.outline) / fit) / toDevice;
         anchor.x += style.align == runtime::Align::left ? halfWidth : -halfWidth;
     }
     const runtime::Point centre = paint.toStage * anchor;
     copy(letters,
-         {rounded(centre.x * viewport.scale - letters.width / 2.0),
-          rounded(centre.y * viewport.scale - letters.height / 2.0), letters.width, letters.height},
+         {rounded(centre.x * viewport.scale - width / 2), rounded(centre.y * viewport.scale - height / 2),
+          rounded(width), rounded(height)},
          at.rotation, paint);
 }
 

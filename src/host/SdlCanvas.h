@@ -38,9 +38,11 @@ public:
         lost,
     };
 
-    /// A kept output may be given as `pixels`, and plain copies are then laid on it directly.
+    /// A kept output may be given as `pixels`, and plain copies are then laid on it directly. No texture is asked for
+    /// beyond `largestTexture` across or down, nor beyond what the renderer takes; larger pictures are kept at the
+    /// largest size that is allowed and stretched.
     SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind = Output::kept,
-              SDL_Surface* pixels = nullptr);
+              SDL_Surface* pixels = nullptr, int largestTexture = 0);
 
     void beginFrame();
     /// Draws what has changed since the last frame, shows it when the output is lost, and says where in the output
@@ -62,6 +64,8 @@ private:
 
     const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
     int toOutput(double stagePixels) const;
+    /// What a picture of this size is shrunk by to be allowed as a texture.
+    double fitting(double width, double height) const;
     void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint);
     Region changes() const;
     void run(const Command& command, const SDL_Rect& clip);
@@ -73,6 +77,7 @@ private:
     Typeface typeface;
     Output output;
     SDL_Surface* givenPixels;
+    int textureLimit;
     /// The output's pixels, when they can be drawn on directly.
     SDL_Surface* outputPixels = nullptr;
     const SDL_Surface* lastPixels = nullptr;
