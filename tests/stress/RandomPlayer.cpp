@@ -312,8 +312,11 @@ void RandomPlayer::click(Point point)
 void RandomPlayer::wait(double seconds)
 {
     constexpr double unwatched = 2;
+    // From the longest frame that the window lets pass, a quarter of a second, to a fast screen's.
+    constexpr std::array framesPerSecond{4.0, 20.0, 20.0, 60.0, 144.0};
+    const double rate = game::rowOf(framesPerSecond, 1 + random.below(framesPerSecond.size()));
     for (double left = seconds; left > 0; left -= unwatched) {
-        player.wait(std::min(left, unwatched), 20);
+        player.wait(std::min(left, unwatched), rate);
         auditor.inspect();
     }
 }
