@@ -41,7 +41,7 @@ BlendPath chosenBlendPath();
 /// Lays a picture over 32-bit opaque pixels at its own size, cut to `clip`, as SDL would but faster: a few pixels at
 /// a time where `path` allows, and those copied where all of them are solid. The picture has straight alpha; `alpha`
 /// fades it, and without `blends` the picture is copied as it is. Given the picture's `reaches`, what lies clear
-/// beyond them is not even read. `path` must be one of `blendPaths()`.
+/// beyond them is not even read. A `path` that is not one of `blendPaths()` is refused with an exception.
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
            bool blends, std::span<const RowReach> reaches = {}, BlendPath path = chosenBlendPath());
 
