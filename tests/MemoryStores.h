@@ -18,20 +18,30 @@ public:
         return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
     }
 
-    void set(const std::string& store, const std::string& key, std::string value) override
+    bool set(const std::string& store, const std::string& key, std::string value) override
     {
+        if (isRefusingWrites)
+            return false;
         if (onSave && store == saveStore)
             onSave(value);
         stores[store][key] = std::move(value);
+        return true;
     }
 
-    void clear(const std::string& store) override { stores.erase(store); }
+    bool clear(const std::string& store) override
+    {
+        if (!isRefusingWrites)
+            stores.erase(store);
+        return !isRefusingWrites;
+    }
 
     /// Empty when there is no saved game.
     std::string savedString() { return get(saveStore, saveKey).value_or(""); }
 
     /// Sees each saved game as it is written.
     std::function<void(const std::string&)> onSave;
+    /// As a full disk would: every change fails, and what is stored stays.
+    bool isRefusingWrites = false;
 
 private:
     std::map<std::string, std::map<std::string, std::string>> stores;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Geometry.h"
 #include "runtime/Platform.h"
 #include "runtime/Singleton.h"
 
@@ -33,8 +34,16 @@ public:
             service.hideBanner();
     }
 
-    /// Whether the top centre is kept for a banner, with or without an advert to fill it.
-    bool holdsTopCentre() const { return shownAt == BannerPosition::topCentre; }
+    /// The room kept at the top centre of the stage for a banner, with or without an advert to fill it.
+    std::optional<runtime::Rect> topCentreBanner() const
+    {
+        if (shownAt != BannerPosition::topCentre)
+            return std::nullopt;
+        return runtime::Rect{(runtime::stageWidth - bannerSize.x) / 2, 0, bannerSize.x, bannerSize.y};
+    }
+
+    /// The standard size of a banner, the same on every network.
+    static constexpr runtime::Point bannerSize{320, 50};
 
 private:
     runtime::BannerService& service;

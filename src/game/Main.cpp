@@ -1,6 +1,7 @@
 #include "game/Main.h"
 
 #include "game/Application.h"
+#include "game/PopUp_SavingNotice.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/achievement/AchievementManager.h"
 #include "game/gameplay/gameplaycity/TownMap.h"
@@ -46,6 +47,7 @@ void Main::init()
 
     listenToScreens();
     listenToPlatform();
+    listenToSaves();
     Preloader::getInstance().startLoading();
 }
 
@@ -74,6 +76,16 @@ void Main::listenToPlatform()
         listen(stage, request, [this](const runtime::Event&) { onBackRequested(); });
     listen(stage, runtime::EVENT_DEACTIVATE, [](const runtime::Event&) { setActive(false); });
     listen(stage, runtime::EVENT_ACTIVATE, [](const runtime::Event&) { setActive(true); });
+}
+
+void Main::listenToSaves()
+{
+    runtime::Stage& stage = *runtime::Runtime::getInstance().stage;
+    for (const bool works : {false, true})
+        listen(stage, works ? SaveLoadManager::EVENT_SAVING_WORKS_AGAIN : SaveLoadManager::EVENT_SAVING_FAILED,
+               [this, works](const runtime::Event&) {
+                   arrayOfPopUp_SavingNotices.reuseInFront(*container3).reinitSavingNotice(works);
+               });
 }
 
 void Main::startGame()

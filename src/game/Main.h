@@ -8,6 +8,7 @@ namespace game {
 class DeveloperSplashScreen;
 class GamePlayManager;
 class MainMenu;
+class PopUp_SavingNotice;
 
 /// The root of the game's display: it leads from the splash to the menu, into play and back.
 class Main : public View, public runtime::Singleton<Main> {
@@ -20,6 +21,7 @@ private:
     void init() override;
     void listenToScreens();
     void listenToPlatform();
+    void listenToSaves();
     void startGame();
     void attachMainMenu();
 
@@ -40,6 +42,7 @@ private:
     OwnerList<DeveloperSplashScreen> arrayOfDeveloperSplashScreens{*this, [this] { attachMainMenu(); }};
     OwnerList<MainMenu> arrayOfMainMenus{*this};
     OwnerList<GamePlayManager> arrayOfGamePlayManagers{*this};
+    OwnerList<PopUp_SavingNotice> arrayOfPopUp_SavingNotices{*this};
 };
 
 } // namespace game

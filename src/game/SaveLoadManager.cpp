@@ -3,6 +3,7 @@
 #include "game/GlobalVariableManager.h"
 #include "game/StringOperation.h"
 #include "runtime/Base64.h"
+#include "runtime/Runtime.h"
 #include "runtime/Text.h"
 
 #include <utility>
@@ -39,7 +40,7 @@ void SaveLoadManager::saveGame()
     if (isHolding)
         isSaveOwed = true;
     else if (!GlobalVariableManager::getInstance().isSprintMode())
-        stores.set(saveStore, recordKey, encode(GlobalVariableManager::saveGame()));
+        noteWhetherWritten(stores.set(saveStore, recordKey, encode(GlobalVariableManager::saveGame())));
 }
 
 bool SaveLoadManager::loadGame()
@@ -57,12 +58,20 @@ bool SaveLoadManager::isSavedDataExist() const
 
 void SaveLoadManager::clearAllSavedData()
 {
-    stores.clear(saveStore);
+    noteWhetherWritten(stores.clear(saveStore));
 }
 
 void SaveLoadManager::setIsHasEverCompletedAllQuests(bool hasCompleted)
 {
+    // Nothing reads the marker back, so its fate is no news for the player.
     stores.set("qrvt_temp", "qrvt", hasCompleted ? "finished" : "ongoing");
+}
+
+void SaveLoadManager::noteWhetherWritten(bool written)
+{
+    // The player hears of the change, and not again while it lasts.
+    if (std::exchange(wasLastWritten, written) != written)
+        runtime::Runtime::getInstance().stage->raise(written ? EVENT_SAVING_WORKS_AGAIN : EVENT_SAVING_FAILED);
 }
 
 void SaveLoadManager::holdSavesDuring(const runtime::Callback& work)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/SavedRecord.h"
+#include "runtime/Event.h"
 #include "runtime/Platform.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Singleton.h"
@@ -11,10 +12,13 @@ namespace game {
 class SaveLoadManager : public runtime::Singleton<SaveLoadManager> {
 public:
     static constexpr std::string_view STRING_SPLITTER_OF_SAVED_VARIABLES = "@@@@";
+    /// Raised on the stage when a save cannot be written after one that could, and the other way round.
+    static constexpr runtime::EventType EVENT_SAVING_FAILED{"EVENT_SAVING_FAILED", runtime::Bubbles::no};
+    static constexpr runtime::EventType EVENT_SAVING_WORKS_AGAIN{"EVENT_SAVING_WORKS_AGAIN", runtime::Bubbles::no};
 
     explicit SaveLoadManager(runtime::Stores& storage);
 
-    /// A sprint is never saved.
+    /// A sprint is never saved. A save that cannot be written leaves the last one as it was.
     void saveGame();
     /// False, with nothing changed, when the saved game is damaged.
     [[nodiscard]] bool loadGame();
@@ -30,10 +34,13 @@ public:
     static std::optional<SavedRecord> decode(std::string_view savedString);
 
 private:
+    void noteWhetherWritten(bool written);
+
     runtime::Stores& stores;
     std::string saveStore;
     bool isHolding = false;
     bool isSaveOwed = false;
+    bool wasLastWritten = true;
 };
 
 } // namespace game

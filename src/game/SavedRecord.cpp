@@ -14,6 +14,8 @@
 #include "runtime/Base64.h"
 #include "runtime/Text.h"
 
+#include <cstdlib>
+#include <numeric>
 #include <set>
 
 namespace game {
@@ -42,12 +44,8 @@ Rule wholeButNotZero(std::int64_t least, std::int64_t most)
     return [=](std::string_view text) { return whole(least, most)(text) && readWholeNumber(text) != 0; };
 }
 
+/// Gold and tallies, which the game keeps at 0 or more and whose adding stops at the largest sum.
 Rule anyAmount()
-{
-    return whole(-largestSum, largestSum);
-}
-
-Rule anyCount()
 {
     return whole(0, largestSum);
 }
@@ -126,17 +124,22 @@ Rule numbers(int count, const Rule& number)
     return list(ZBArray::SAVING_FORMAT_MASKED_NUMBER, times(count, number));
 }
 
-Rule table(std::span<const int> rowLengths, const Rule& number)
+Rule table(std::span<const int> rowLengths, const std::function<Rule(std::size_t row)>& numberIn)
 {
     std::vector<Rule> rows;
-    for (const int length : rowLengths)
-        rows.push_back(encoded(numbers(length, number)));
+    for (std::size_t row = 0; row < rowLengths.size(); ++row)
+        rows.push_back(encoded(numbers(rowLengths[row], numberIn(row))));
     return list(ZBArray::SAVING_FORMAT_ZBARRAY, std::move(rows));
+}
+
+Rule table(std::span<const int> rowLengths, const Rule& number)
+{
+    return table(rowLengths, [&number](std::size_t) { return number; });
 }
 
 Rule monthTable()
 {
-    return table(GamePlayDataManager::monthTableShape, anyCount());
+    return table(GamePlayDataManager::monthTableShape, anyAmount());
 }
 
 bool areMonthReports(std::string_view text, int month)
@@ -152,6 +155,15 @@ bool isQuestKey(std::string_view text)
     });
 }
 
+/// The numbers in a list of a stand's boxes, which has passed its check.
+std::vector<std::int64_t> unitsIn(std::string_view list)
+{
+    const auto values = valuesOf(list, ZBArray::SAVING_FORMAT_MASKED_NUMBER).value();
+    std::vector<std::int64_t> units(values.size());
+    std::ranges::transform(values, units.begin(), readWholeNumber);
+    return units;
+}
+
 bool isStand(std::string_view text)
 {
     const auto fields = split(text, Stand::STRING_SPLITTER_PER_DATA);
@@ -162,22 +174,49 @@ bool isStand(std::string_view text)
     const int kinds = DatabaseStand::getNumberOfKindOfGoodsCanBeHandled(readId(fields[Stand::typeField]));
     const int capacity = DatabaseStand::getNumberOfTotalStockCanBeHandled(readId(fields[Stand::typeField]));
     const Rule colour = whole(1, DatabaseStand::colourCount);
-    const Rule oneGoods =
-        list(ZBArray::SAVING_FORMAT_MASKED_NUMBER, {whole(1, DatabaseGoods::categoryCount),
-                                                    whole(1, DatabaseGoods::typesPerCategory), anyCount(), anyCount()});
+    constexpr std::int64_t reserved = 5;
+    const Rule oneGoods = list(ZBArray::SAVING_FORMAT_MASKED_NUMBER,
+                               {whole(1, DatabaseGoods::categoryCount), whole(1, DatabaseGoods::typesPerCategory),
+                                whole(reserved, reserved), anyAmount()});
     const Rule goods = list(ZBArray::SAVING_FORMAT_ZBARRAY, times(kinds, encoded(oneGoods)));
     const Rule units = numbers(kinds, whole(0, capacity));
+    // A stand that loses money loses value too, and may come to be worth less than nothing.
+    const Rule value = whole(-largestSum, largestSum);
     if (!eachFits(fields,
                   {type, colour, colour, whole(1, DatabaseEnviro::count), whole(1, DatabaseEnviro::slotsPerEnviro),
                    wholeButNotZero(-1, 1), whole(1, 4), isFlag, whole(0, GamePlayDataManager::sellerHeadCount), goods,
-                   units, units, goods, units, units, numbers(DatabaseStandProperty::count, isFlag), anyAmount()}))
+                   units, units, goods, units, units, numbers(DatabaseStandProperty::count, isFlag), value}))
         return false;
 
-    const auto stocks = valuesOf(fields[Stand::stockField], ZBArray::SAVING_FORMAT_MASKED_NUMBER).value();
-    int total = 0;
-    for (const std::string_view stock : stocks)
-        total += readId(stock);
-    return total <= capacity;
+    // Today's boxes may be stocked for tomorrow already, but yesterday's are as the day closed.
+    const auto fits = [capacity](const std::vector<std::int64_t>& stock) {
+        return std::reduce(stock.begin(), stock.end()) <= capacity;
+    };
+    const auto stockYesterday = unitsIn(fields[Stand::stockYesterdayField]);
+    return fits(unitsIn(fields[Stand::stockField])) && fits(stockYesterday) &&
+           std::ranges::equal(unitsIn(fields[Stand::soldYesterdayField]), stockYesterday, std::less_equal());
+}
+
+/// The sum of the stands' values, or nothing if a stand has none or there are more stands than slots.
+std::optional<std::int64_t> valueOfStands(std::string_view text)
+{
+    std::int64_t sum = 0;
+    if (text.empty())
+        return sum;
+    const auto records = split(text, GamePlayEnviroPanel::STRING_SPLITTER_OF_STANDS_DATA);
+    constexpr int slots = DatabaseEnviro::count * DatabaseEnviro::slotsPerEnviro;
+    if (std::ssize(records) > slots)
+        return std::nullopt;
+    for (const std::string_view stand : records) {
+        const auto fields = split(stand, Stand::STRING_SPLITTER_PER_DATA);
+        const auto value = fields.size() > Stand::valueField
+                               ? runtime::parseNumber<std::int64_t>(fields[Stand::valueField])
+                               : std::nullopt;
+        if (!value || std::abs(*value) > largestSum)
+            return std::nullopt;
+        sum += *value;
+    }
+    return sum;
 }
 
 bool areStands(std::string_view text)
@@ -195,7 +234,7 @@ bool areStands(std::string_view text)
 
 bool areSellingTotals(std::string_view text)
 {
-    const Rule totals = joined(EnviroPVK::STRING_SPLITTER_PER_SELLING_DATA, times(3, anyCount()));
+    const Rule totals = joined(EnviroPVK::STRING_SPLITTER_PER_SELLING_DATA, times(3, anyAmount()));
     return text.empty() || joined(GamePlayEnviroPanel::STRING_SPLITTER_OF_ENVIRO_SELLING_DATA,
                                   times(DatabaseEnviro::count, totals))(text);
 }
@@ -214,13 +253,15 @@ bool SavedRecord::isSound() const
     rules[envirosOpened] = numbers(DatabaseEnviro::count, isFlag);
     rules[dayHasBeenAdded] = rules[tutorialExplained] = rules[questManagerShown] = isFlag;
     rules[monthReports] = [this](std::string_view text) { return areMonthReports(text, readId(slots[month])); };
-    rules[savedMoney] = rules[bestProfit] = anyCount();
+    rules[savedMoney] = rules[money] = rules[bestProfit] = anyAmount();
     rules[debt] = whole(0, DatabaseBankLendService::count);
-    rules[companyAssetsValue] = whole(-10 * largestSum, 10 * largestSum);
+    rules[companyAssetsValue] = [this](std::string_view text) {
+        const auto sum = valueOfStands(slots[stands]);
+        return sum && whole(*sum, *sum)(text);
+    };
     rules[day] = whole(1, GamePlayDataManager::daysPerMonth);
     rules[minute] = whole(0, 59);
     rules[hour] = whole(1, 24);
-    rules[money] = anyAmount();
     rules[place] = wholeButNotZero(GamePlayDataManager::ID_PLACE_HALL_OF_FAME, DatabaseEnviro::count);
     rules[month] = whole(1, anyMonth);
     rules[stands] = areStands;
@@ -229,10 +270,12 @@ bool SavedRecord::isSound() const
     rules[bgmVolume] = rules[sfxVolume] = rules[voiceVolume] = isVolume;
     rules[achievementsUnlocked] = numbers(DatabaseAchievements::count, isFlag);
     rules[questsCompleted] = table(DatabaseQuest::questsPerLevel, isFlag);
-    rules[achievementProgress] = table(AchievementManager::progressShape, anyCount());
+    rules[achievementProgress] = table(AchievementManager::progressShape, [](std::size_t row) {
+        return AchievementManager::isTally(row) ? anyAmount() : Rule(isFlag);
+    });
     rules[questLevel] = whole(1, DatabaseQuest::levelCount);
     rules[delayedQuests] = distinct(ZBArray::SAVING_FORMAT_STRING, isQuestKey);
-    rules[monthOfBestProfit] = whole(0, anyMonth);
+    rules[monthOfBestProfit] = [this](std::string_view text) { return whole(0, readId(slots[month]))(text); };
     rules[dayOfBestProfit] = whole(0, GamePlayDataManager::daysPerMonth);
     rules[sellerHeads] = distinct(ZBArray::SAVING_FORMAT_NUMBER, whole(1, GamePlayDataManager::sellerHeadCount));
     return eachFits(std::vector<std::string_view>(slots.begin(), slots.end()), rules);

@@ -2,8 +2,14 @@
 
 #include "host/Bitmap.h"
 
-#ifdef __SSE2__
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#define PARVISTOK_FOUR_AT_A_TIME 1
+#elif defined(__ARM_NEON) && __has_include(<simde/x86/sse2.h>)
+// The same four-at-a-time code, each of its x86 instructions carried out by ARM's own.
+#define SIMDE_ENABLE_NATIVE_ALIASES
+#include <simde/x86/sse2.h>
+#define PARVISTOK_FOUR_AT_A_TIME 1
 #endif
 #ifdef __x86_64__
 #include <immintrin.h>
@@ -12,8 +18,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 namespace host {
 
@@ -37,7 +47,7 @@ inline Uint32 mixOne(Uint32 over, Uint32 under, Uint32 fade)
     return result;
 }
 
-#ifdef __SSE2__
+#ifdef PARVISTOK_FOUR_AT_A_TIME
 /// Two pixels, a channel in each 16-bit lane, as `mixOne` does them.
 __m128i mixTwo(__m128i top, __m128i bottom, __m128i fades)
 {
@@ -48,6 +58,39 @@ __m128i mixTwo(__m128i top, __m128i bottom, __m128i fades)
         _mm_add_epi16(_mm_mullo_epi16(top, alpha), _mm_mullo_epi16(bottom, _mm_sub_epi16(full, alpha)));
     return _mm_srli_epi16(_mm_add_epi16(mixed, full), 8);
 }
+
+/// Lays on the row's whole groups of four, and says how many pixels that was.
+int mixFours(const Uint32* over, Uint32* under, int count, Uint32 fade)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + x));
+        // Wholly clear: nothing to do; wholly solid and not faded: a copy.
+        const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, opaque), zero));
+        if (alphas == 0xffff)
+            continue;
+        if (fade == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, opaque), opaque)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), top);
+            continue;
+        }
+        const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
+        const __m128i low = mixTwo(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fades);
+        const __m128i high = mixTwo(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fades);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+    return x;
+}
+#endif
+
+#if defined(__SSE2__)
+constexpr BlendPath fourAtATime = BlendPath::sse2;
+#elif defined(PARVISTOK_FOUR_AT_A_TIME)
+constexpr BlendPath fourAtATime = BlendPath::neon;
+#else
+constexpr BlendPath fourAtATime = BlendPath::scalar;
 #endif
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -72,7 +115,7 @@ __attribute__((target("avx2"))) inline __m256i mixEightOn(__m256i top, __m256i b
     return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(0xff000000U)));
 }
 
-/// Eight pixels from `over` laid on as many at `under`, or only those that `laid` picks, where the rest are left
+/// Eight pixels of `top` laid on as many at `under`, or only those that `laid` picks, where the rest are left
 /// exactly as they are.
 __attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under, __m256i fades, bool isFaded,
                                                      const __m256i* laid = nullptr)
@@ -95,9 +138,10 @@ __attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under,
     _mm256_storeu_si256(to, result);
 }
 
-/// Eight pixels at a time, where the processor has the room. The last few are done again with the seven before them,
-/// which are laid on as clear and so stay as they are, or with the pixels after them where the target has `room`:
-/// the processor's masked stores are slow.
+/// Eight pixels at a time. The last few of a row go with the pixels after them, laid on as clear so that they stay as
+/// they are, where the target's row has the `room`, or else with those before them; a masked store only for a row
+/// shorter than eight at the target's edge. On the one processor where this was measured, an AMD EPYC, rows of seven
+/// laid on with masked stores took 4.5 ns a pixel, and this way take 2.5.
 __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, int count, int room, Uint32 fade)
 {
     const __m256i fades = _mm256_set1_epi16(static_cast<short>(fade));
@@ -131,36 +175,37 @@ __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, 
     _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(top, bottom, fades));
 }
 
-const bool hasWideBlend = __builtin_cpu_supports("avx2") != 0;
+bool hasWideBlend()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+#else
+bool hasWideBlend()
+{
+    return false;
+}
 #endif
 
+/// Asked at every blend, so known from the start.
+const bool runsWideBlend = hasWideBlend();
+
+bool runs(BlendPath path)
+{
+    return path == BlendPath::scalar || path == fourAtATime || (path == BlendPath::avx2 && runsWideBlend);
+}
+
 /// `room` is how far the target's row goes on from `under`, `count` or more.
-void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade)
+void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade, BlendPath path)
 {
 #ifdef PARVISTOK_WIDE_BLEND
-    if (hasWideBlend)
+    if (path == BlendPath::avx2)
         return mixWide(over, under, count, room, fade);
 #endif
     int x = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + x));
-        // Wholly clear: nothing to do; wholly solid and not faded: a copy.
-        const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, opaque), zero));
-        if (alphas == 0xffff)
-            continue;
-        if (fade == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, opaque), opaque)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), top);
-            continue;
-        }
-        const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
-        const __m128i low = mixTwo(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fades);
-        const __m128i high = mixTwo(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fades);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
-    }
+#ifdef PARVISTOK_FOUR_AT_A_TIME
+    if (path == fourAtATime)
+        x = mixFours(over, under, count, fade);
 #endif
     for (; x < count; ++x)
         if (over[x] >> 24 != 0)
@@ -168,6 +213,55 @@ void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int r
 }
 
 } // namespace
+
+std::span<const BlendPath> blendPaths()
+{
+    // Asked for before the program starts, too, as tests are listed.
+    static const std::vector<BlendPath> paths = [] {
+        std::vector<BlendPath> runnable{BlendPath::scalar};
+        if (fourAtATime != BlendPath::scalar)
+            runnable.push_back(fourAtATime);
+        if (hasWideBlend())
+            runnable.push_back(BlendPath::avx2);
+        return runnable;
+    }();
+    return paths;
+}
+
+std::string_view nameOf(BlendPath path)
+{
+    switch (path) {
+    case BlendPath::sse2:
+        return "sse2";
+    case BlendPath::avx2:
+        return "avx2";
+    case BlendPath::neon:
+        return "neon";
+    case BlendPath::scalar:
+        break;
+    }
+    return "scalar";
+}
+
+BlendPath blendPathNamed(std::string_view name)
+{
+    const auto paths = blendPaths();
+    const auto named = std::ranges::find(paths, name, nameOf);
+    return named == paths.end() ? paths.back() : *named;
+}
+
+BlendPath chosenBlendPath()
+{
+    static const BlendPath chosen = [] {
+        const char* asked = std::getenv("PARVISTOK_BLEND");
+        const BlendPath path = blendPathNamed(asked ? asked : "");
+        if (asked && nameOf(path) != asked)
+            std::fprintf(stderr, "PARVISTOK_BLEND=%s is not a blend that this processor runs; blending by %s\n", asked,
+                         std::string(nameOf(path)).c_str());
+        return path;
+    }();
+    return chosen;
+}
 
 Surface turn(const SDL_Surface& picture, int width, int height, double degrees)
 {
@@ -249,8 +343,10 @@ std::vector<RowReach> rowReaches(const SDL_Surface& picture)
 }
 
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           bool blends, std::span<const RowReach> reaches)
+           bool blends, std::span<const RowReach> reaches, BlendPath path)
 {
+    if (!runs(path))
+        throw std::invalid_argument("this processor cannot blend by " + std::string(nameOf(path)));
     const SDL_Rect placed{at.x, at.y, picture.w, picture.h};
     SDL_Rect within{};
     if (SDL_IntersectRect(&placed, &clip, &within) == SDL_FALSE)
@@ -273,7 +369,7 @@ void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const 
                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
                       left;
         if (blends)
-            mixRow(over, under, right - left, target.w - left, alpha);
+            mixRow(over, under, right - left, target.w - left, alpha, path);
         else
             std::memcpy(under, over, static_cast<std::size_t>(right - left) * 4);
     }

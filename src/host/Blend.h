@@ -3,6 +3,7 @@
 #include "host/Sdl.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -16,11 +17,33 @@ struct RowReach {
 
 std::vector<RowReach> rowReaches(const SDL_Surface& picture);
 
-/// Lays a picture over 32-bit opaque pixels at its own size, cut to `clip`, as SDL would but faster: four pixels at a
-/// time, copied where all four are solid. The picture has straight alpha; `alpha` fades it, and without `blends` the
-/// picture is copied as it is. Given the picture's `reaches`, what lies clear beyond them is not even read.
+/// The ways of working out a blend, which all give the same pixels. The game takes the fastest that the processor
+/// runs; the others are kept so that each can be tested on any machine that runs it, and pixels compared between them.
+enum class BlendPath {
+    /// One pixel at a time, on any processor.
+    scalar,
+    /// Four at a time, with x86's 128-bit integer registers.
+    sse2,
+    /// Eight at a time, with x86's 256-bit ones.
+    avx2,
+    /// Four at a time, as `sse2` but with ARM's 128-bit registers.
+    neon,
+};
+
+/// Those that this processor runs, the fastest last.
+std::span<const BlendPath> blendPaths();
+std::string_view nameOf(BlendPath path);
+/// The one of `blendPaths()` that `name` names, or else the fastest.
+BlendPath blendPathNamed(std::string_view name);
+/// The fastest, unless PARVISTOK_BLEND names another that this processor runs. Chosen once.
+BlendPath chosenBlendPath();
+
+/// Lays a picture over 32-bit opaque pixels at its own size, cut to `clip`, as SDL would but faster: a few pixels at
+/// a time where `path` allows, and those copied where all of them are solid. The picture has straight alpha; `alpha`
+/// fades it, and without `blends` the picture is copied as it is. Given the picture's `reaches`, what lies clear
+/// beyond them is not even read. `path` must be one of `blendPaths()`.
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           bool blends, std::span<const RowReach> reaches = {});
+           bool blends, std::span<const RowReach> reaches = {}, BlendPath path = chosenBlendPath());
 
 /// The picture stretched to `width` by `height` and turned clockwise about its middle, on a clear picture just
 /// large enough to hold it, whose middle is the same.

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 int Disk::create(const fs::path& file)
 {
-    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made anew, so that nothing put in its place beforehand, a link above all, is written through.
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 std::ptrdiff_t Disk::write(int file, std::string_view bytes)
@@ -34,12 +35,16 @@ int Disk::rename(const fs::path& from, const fs::path& to)
 
 FileStores::Content FileStores::read(const std::string& store) const
 {
-    const auto text = runtime::readFile(folder / store);
-    if (std::error_code error; !text)
-        return {{}, !fs::exists(folder / store, error)};
+    // The game replaces a store by renaming a file of its own, so a link, a pipe or a folder in its place is
+    // nothing it wrote, and a store far beyond any save is not one either.
+    const auto file = runtime::readRegularFile(folder / store, runtime::Links::refuse, largestStore);
+    if (file.fault == runtime::FileFault::missing)
+        return {};
+    if (file.fault != runtime::FileFault::none)
+        return {{}, false, file.fault};
 
     Content content;
-    for (std::string_view line : runtime::split(*text, "\n")) {
+    for (std::string_view line : runtime::split(file.bytes, "\n")) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (const std::size_t equals = line.find('='); equals != std::string_view::npos)
@@ -59,38 +64,44 @@ const FileStores::Content& FileStores::stored(const std::string& store)
 
 std::optional<std::string> FileStores::get(const std::string& store, const std::string& key)
 {
-    const Content& content = onDisk[store] = read(store);
+    Content& content = onDisk[store];
+    const runtime::FileFault lastFault = content.fault;
+    content = read(store);
+    if (content.fault != runtime::FileFault::none && content.fault != lastFault)
+        std::cerr << "parvistok: " << (folder / store).string() << ' ' << runtime::describe(content.fault) << '\n';
     if (const auto found = content.values.find(key); found != content.values.end())
         return found->second;
     return content.isIntelligible ? std::nullopt : std::optional<std::string>("");
 }
 
-void FileStores::set(const std::string& store, const std::string& key, std::string value)
+bool FileStores::set(const std::string& store, const std::string& key, std::string value)
 {
     Content content{{{key, std::move(value)}}};
     for (const auto& [otherKey, otherValue] : stored(store).values)
         content.values.try_emplace(otherKey, otherValue);
-    replace(store, std::move(content));
+    return replace(store, std::move(content));
 }
 
-void FileStores::clear(const std::string& store)
+bool FileStores::clear(const std::string& store)
 {
-    replace(store, {});
+    return replace(store, {});
 }
 
-void FileStores::replace(const std::string& store, Content content)
+bool FileStores::replace(const std::string& store, Content content)
 {
     if (content == stored(store))
-        return;
+        return true;
     std::string text;
     for (const auto& [key, value] : content.values)
         text.append(key).append("=").append(value).append("\n");
 
-    if (const int error = writeWhole(folder / store, text); error != 0)
+    if (const int error = writeWhole(folder / store, text); error != 0) {
         std::cerr << "parvistok: cannot write " << (folder / store).string() << ": "
                   << std::generic_category().message(error) << '\n';
-    else
-        onDisk[store] = std::move(content);
+        return false;
+    }
+    onDisk[store] = std::move(content);
+    return true;
 }
 
 int FileStores::writeWhole(const fs::path& file, std::string_view bytes)
@@ -98,6 +109,7 @@ int FileStores::writeWhole(const fs::path& file, std::string_view bytes)
     std::error_code ignored; // whatever is wrong shows again at the next step
     fs::create_directories(folder, ignored);
     const fs::path temporary = fs::path(file).concat(".tmp");
+    ::unlink(temporary.c_str()); // what a power cut left, or anything else in its way
     const int descriptor = disk.create(temporary);
     if (descriptor < 0)
         return errno;
@@ -119,7 +131,7 @@ int FileStores::writeWhole(const fs::path& file, std::string_view bytes)
     }
 
     // The new name has to reach the disk too. If it does not, a power cut brings back the old store, still whole.
-    if (const int directory = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC); directory >= 0) {
+    if (const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
         disk.sync(directory);
         ::close(directory);
     }

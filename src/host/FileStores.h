@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Files.h"
 #include "runtime/Platform.h"
 
 #include <filesystem>
@@ -26,20 +27,25 @@ public:
     FileStores(std::filesystem::path storeFolder, Disk& device) : folder(std::move(storeFolder)), disk(device) {}
 
     std::optional<std::string> get(const std::string& store, const std::string& key) override;
-    void set(const std::string& store, const std::string& key, std::string value) override;
-    void clear(const std::string& store) override;
+    bool set(const std::string& store, const std::string& key, std::string value) override;
+    bool clear(const std::string& store) override;
 
 private:
+    /// Some thirty times a game saved after ten years of play.
+    static constexpr std::size_t largestStore = std::size_t{16} << 20U;
+
     struct Content {
         std::map<std::string, std::string> values;
         bool isIntelligible = true;
+        /// Why the file in the store's place could not be read.
+        runtime::FileFault fault = runtime::FileFault::none;
 
         bool operator==(const Content&) const = default;
     };
 
     Content read(const std::string& store) const;
     const Content& stored(const std::string& store);
-    void replace(const std::string& store, Content content);
+    bool replace(const std::string& store, Content content);
     /// 0, or the `errno` of the step that failed.
     int writeWhole(const std::filesystem::path& file, std::string_view bytes);
 

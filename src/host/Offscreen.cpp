@@ -18,7 +18,8 @@ Surface makeOpaque(double width, double height)
 
 } // namespace
 
-Offscreen::Offscreen(std::filesystem::path assetFolder, double scale) : assets(std::move(assetFolder))
+Offscreen::Offscreen(std::filesystem::path assetFolder, double scale, SdlCanvas::Output kind, int largestTexture)
+    : assets(std::move(assetFolder)), output(kind), textureLimit(largestTexture)
 {
     resize(static_cast<int>(std::lround(runtime::stageWidth * scale)),
            static_cast<int>(std::lround(runtime::stageHeight * scale)));
@@ -31,7 +32,7 @@ void Offscreen::resize(int width, int height)
     renderer.reset();
     surface = makeOpaque(width, height);
     renderer.reset(require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw"));
-    sdlCanvas.emplace(*renderer, assets, SdlCanvas::Output::kept, surface.get());
+    sdlCanvas.emplace(*renderer, assets, output, surface.get(), textureLimit);
 }
 
 void Offscreen::render(runtime::Stage& stage)

@@ -10,7 +10,9 @@ namespace host {
 /// A picture in memory, drawn by the same code as the window.
 class Offscreen {
 public:
-    Offscreen(std::filesystem::path assetFolder, double scale);
+    /// The canvas keeps the picture as told, and asks for no texture larger than `largestTexture`, unless that is 0.
+    Offscreen(std::filesystem::path assetFolder, double scale, SdlCanvas::Output kind = SdlCanvas::Output::kept,
+              int largestTexture = 0);
 
     SdlCanvas& canvas() { return *sdlCanvas; }
     const SDL_Surface& pixels() const { return *surface; }
@@ -23,6 +25,8 @@ public:
 
 private:
     std::filesystem::path assets;
+    SdlCanvas::Output output;
+    int textureLimit;
     Surface surface;
     Renderer renderer;
     std::optional<SdlCanvas> sdlCanvas;

@@ -8,11 +8,6 @@ namespace host {
 
 namespace {
 
-bool operator==(const SDL_Rect& one, const SDL_Rect& other)
-{
-    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
-}
-
 /// Where a band of the region lies across, from `left` up to `right`.
 struct Span {
     int band;

@@ -34,6 +34,11 @@ private:
 
 SDL_Rect unite(const SDL_Rect& one, const SDL_Rect& other);
 
+inline bool operator==(const SDL_Rect& one, const SDL_Rect& other)
+{
+    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
+}
+
 /// Whether the two have a pixel in common.
 inline bool meet(const SDL_Rect& one, const SDL_Rect& other)
 {

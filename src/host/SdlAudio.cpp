@@ -1,5 +1,7 @@
 #include "host/SdlAudio.h"
 
+#include "runtime/Files.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,11 +39,18 @@ SdlAudio::~SdlAudio()
     Mix_Quit();
 }
 
+SDL_RWops* SdlAudio::read(std::string_view symbol, std::string& bytes) const
+{
+    bytes = runtime::readFile((folder / symbol).concat(".ogg")).value_or("");
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 void SdlAudio::playMusic(std::string_view symbol, double volume)
 {
     if (!isOpen)
         return;
-    music.reset(Mix_LoadMUS(fileOf(symbol).c_str()));
+    music.reset(); // before the bytes it is decoded from go
+    music.reset(Mix_LoadMUS_RW(read(symbol, musicBytes), 1));
     silenced.reset();
     Mix_VolumeMusic(mixerVolume(volume));
     Mix_PlayMusic(music.get(), -1);
@@ -92,8 +101,10 @@ void SdlAudio::playEffect(std::string_view symbol, double volume)
     if (channel < 0)
         return;
     auto& effect = effects[std::string(symbol)];
-    if (!effect)
-        effect.reset(Mix_LoadWAV(fileOf(symbol).c_str()));
+    if (!effect) {
+        std::string bytes;
+        effect.reset(Mix_LoadWAV_RW(read(symbol, bytes), 1));
+    }
     Mix_Volume(channel, mixerVolume(volume));
     Mix_PlayChannel(channel, effect.get(), 0);
 }

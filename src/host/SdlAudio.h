@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace host {
@@ -37,12 +38,15 @@ private:
     static double secondsSinceStart() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
 
     void pauseMusicWhileSilent();
-    std::string fileOf(std::string_view symbol) const { return (folder / symbol).concat(".ogg").string(); }
+    /// The sound's file, read whole: one that is not a regular file is silence rather than a wait.
+    SDL_RWops* read(std::string_view symbol, std::string& bytes) const;
 
     Subsystem subsystem{SDL_INIT_AUDIO};
     std::filesystem::path folder;
     bool isOpen = false;
     Clock now;
+    /// What the music is decoded from, for as long as it plays.
+    std::string musicBytes;
     Owned<Mix_Music, Mix_FreeMusic> music;
     /// While the music is silenced: where it stood then, and when that was.
     std::optional<std::pair<double, double>> silenced;

@@ -1,7 +1,6 @@
 #include "host/SdlCanvas.h"
 
 #include "host/Blend.h"
-#include "host/Matching.h"
 #include "runtime/TextureFile.h"
 
 #include <utility>
@@ -12,11 +11,11 @@ using runtime::Image;
 
 namespace {
 
-// For a window of the stage's own size; they grow with its area.
-constexpr double pictureBudget = 24 << 20;
-constexpr double textBudget = 2 << 20;
-constexpr double turnedBudget = 4 << 20;
-constexpr double largestArea = 9;
+// The same whatever the window's size, although its pictures are kept at its own scale: a large window keeps fewer
+// that are not on show. All that the busiest trading draws fits in a window of 1920 x 1050.
+constexpr std::size_t pictureBudget = std::size_t{56} << 20;
+constexpr std::size_t textBudget = std::size_t{6} << 20;
+constexpr std::size_t turnedBudget = std::size_t{4} << 20;
 
 constexpr Uint8 pressedBrightness = 215;
 
@@ -28,11 +27,6 @@ int rounded(double value)
 Uint8 toByte(double fraction)
 {
     return static_cast<Uint8>(rounded(std::clamp(fraction, 0.0, 1.0) * 255));
-}
-
-bool operator==(const SDL_Rect& one, const SDL_Rect& other)
-{
-    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
 }
 
 /// All that a copy turned about its middle may touch. SDL rounds the corners its own way, so a little more is taken.
@@ -61,23 +55,19 @@ Viewport Viewport::fitting(int outputWidth, int outputHeight)
     return {{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height}, scale};
 }
 
-bool SdlCanvas::Command::coversAll(const SDL_Rect& part) const
-{
-    SDL_Rect both{};
-    return sprite && !blends && cutsCleanly && brightness == 255 && SDL_IntersectRect(&to, &part, &both) == SDL_TRUE &&
-           both == part;
-}
-
-bool SdlCanvas::Command::looksLike(const Command& other) const
-{
-    return serial == other.serial && to == other.to && rotation == other.rotation && colour == other.colour &&
-           alpha == other.alpha && brightness == other.brightness && blends == other.blends;
-}
-
-SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels)
-    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind), givenPixels(pixels)
+SdlCanvas::SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind, SDL_Surface* pixels,
+                     int largestTexture)
+    : renderer(target), assets(std::move(assetFolder)), typeface(assets), output(kind),
+      givenPixels(kind == Output::kept ? pixels : nullptr), textureLimit(largestTexture)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A renderer says 0 where it has no limit.
+    SDL_RendererInfo info{};
+    const auto allowed = [](int limit, int other) {
+        return limit > 0 && other > 0 ? std::min(limit, other) : std::max(limit, other);
+    };
+    if (SDL_GetRendererInfo(&renderer, &info) == 0)
+        textureLimit = allowed(textureLimit, allowed(info.max_texture_width, info.max_texture_height));
 }
 
 void SdlCanvas::beginFrame()
@@ -86,8 +76,6 @@ void SdlCanvas::beginFrame()
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     outputPixels = givenPixels;
-    if (SDL_Window* window = SDL_RenderGetWindow(&renderer); window && output == Output::kept)
-        outputPixels = SDL_GetWindowSurface(window);
     if (outputPixels && (outputPixels->w != width || outputPixels->h != height ||
                          (outputPixels->format->format != SDL_PIXELFORMAT_RGB888 &&
                           outputPixels->format->format != SDL_PIXELFORMAT_ARGB8888)))
@@ -107,7 +95,8 @@ void SdlCanvas::beginFrame()
         picture.reset();
     }
 
-    if (output == Output::lost && !picture) {
+    // A picture larger than a texture may be is drawn whole, on the output itself, each time.
+    if (output == Output::lost && !picture && fitting(width, height) == 1) {
         redrawAll();
         picture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         std::max(width, 1), std::max(height, 1)));
@@ -119,47 +108,7 @@ void SdlCanvas::beginFrame()
 
 Region SdlCanvas::changes() const
 {
-    // Any matching that keeps the order is right: where no unmatched call reaches, the same calls lie over each
-    // pixel, in the same order. Weighed by their size, the heaviest such matching leaves least to draw.
-    std::size_t head = 0;
-    while (head < commands.size() && head < previous.size() && commands[head].looksLike(previous[head]))
-        ++head;
-    std::size_t newEnd = commands.size();
-    std::size_t oldEnd = previous.size();
-    while (newEnd > head && oldEnd > head && commands[newEnd - 1].looksLike(previous[oldEnd - 1])) {
-        --newEnd;
-        --oldEnd;
-    }
-    const std::span<const Command> now(commands.begin() + static_cast<std::ptrdiff_t>(head), newEnd - head);
-    const std::span<const Command> before(previous.begin() + static_cast<std::ptrdiff_t>(head), oldEnd - head);
-    const auto key = [](const Command& command) {
-        std::uint64_t hash = command.serial;
-        for (const int part : {command.to.x, command.to.y, command.to.w, command.to.h})
-            hash = (hash ^ static_cast<std::uint32_t>(part)) * 0x100000001b3U;
-        return hash;
-    };
-    const auto weight = [](const Command& command) {
-        return std::int64_t{1} + std::int64_t{command.reach.w} * command.reach.h;
-    };
-    const std::vector<bool> kept = heaviestCommonPart(
-        now, before, key, [](const Command& one, const Command& other) { return one.looksLike(other); }, weight);
-    std::vector<SDL_Rect> changed;
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (!kept[i])
-            changed.push_back(now[i].reach);
-    for (std::size_t j = 0; j < before.size(); ++j)
-        if (!kept[now.size() + j])
-            changed.push_back(before[j].reach);
-
-    Region region({0, 0, viewport.area.w, viewport.area.h}, changed);
-    // A copy that is not the same cut short is drawn whole wherever it is drawn at all.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (const Command& command : commands)
-            if (!command.cutsCleanly)
-                merged = region.holdWhole(command.reach) || merged;
-    }
-    return region;
+    return host::changes(commands, previous, {viewport.area.w, viewport.area.h});
 }
 
 const std::vector<SDL_Rect>& SdlCanvas::endFrame()
@@ -211,10 +160,9 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
     previous.swap(commands);
     known = true;
 
-    const double area = std::clamp(viewport.scale * viewport.scale, 1.0, largestArea);
-    pictures.endFrame(static_cast<std::size_t>(pictureBudget * area));
-    turnedPictures.endFrame(static_cast<std::size_t>(turnedBudget * area));
-    lines.endFrame(static_cast<std::size_t>(textBudget * area));
+    pictures.endFrame(pictureBudget);
+    turnedPictures.endFrame(turnedBudget);
+    lines.endFrame(textBudget);
     return shown;
 }
 
@@ -238,13 +186,23 @@ int SdlCanvas::toOutput(double stagePixels) const
     return rounded(stagePixels * viewport.scale);
 }
 
+double SdlCanvas::fitting(double width, double height) const
+{
+    return textureLimit > 0 ? std::min({1.0, textureLimit / width, textureLimit / height}) : 1;
+}
+
 const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 {
     // At the window's own scale, however large, so that drawing it is a plain copy.
-    const auto texels = [&](double length) { return std::max(1, toOutput(length * scale)); };
+    // Beyond the largest texture, it is kept as large as is allowed and stretched.
+    const double fit = fitting(toOutput(image.box.width * scale), toOutput(image.box.height * scale));
+    const auto texels = [&](double length) {
+        return std::max(1,
+                        fit < 1 ? static_cast<int>(length * scale * viewport.scale * fit) : toOutput(length * scale));
+    };
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
-    return pictures.get({&image, width + height, mirrored}, [&] {
+    return pictures.get({&image, width, height, mirrored}, [&] {
         // Baked at twice the stage's size and again at its own: the smaller does wherever it is large enough.
         const auto baked = [](double length) { return static_cast<int>(std::lround(length * Image::texelsPerPixel)); };
         const bool halfDoes = 2 * width <= baked(image.box.width) && 2 * height <= baked(image.box.height);
@@ -277,7 +235,8 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    commands.push_back({&sprite, sprite.serial, to, rotation, 0, alpha, brightness, !coversAll,
+    commands.push_back({{sprite.serial, to, rotation, 0, alpha, brightness, !coversAll},
+                        &sprite,
                         rotation == 0 ? to : turned(to, rotation),
                         rotation == 0 && sprite.width == to.w && sprite.height == to.h});
 }
@@ -349,26 +308,43 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
                          const runtime::Paint& paint)
 {
     const runtime::Placement at = paint.toStage.placement();
+    const double toDevice = at.scaleY * viewport.scale;
     runtime::TextStyle scaled = style;
-    scaled.size *= at.scaleY * viewport.scale;
-    scaled.outline *= at.scaleY * viewport.scale;
+    scaled.size *= toDevice;
+    scaled.outline *= toDevice;
+    // A line too long for a texture is written smaller and stretched. Its measure leaves out the outline and some
+    // rounding, so a tenth more is allowed for; and it is taken only where a line could be that long, as it costs a
+    // little in every frame.
+    double fit = textureLimit > 0 && textureLimit < 2 * viewport.area.w
+                     ? fitting(1.1 * typeface.width(line, style.size) * toDevice + 2 * scaled.outline + 4,
+                               2 * (scaled.size + scaled.outline))
+                     : 1;
+    if (fit < 1) {
+        // The font comes in whole sizes, and the letters are stretched by just what that one is smaller by.
+        const double whole = std::max(1.0, std::round(scaled.size));
+        scaled.size = std::max(1.0, std::floor(whole * fit));
+        fit = scaled.size / whole;
+        scaled.outline *= fit;
+    }
     const Sprite& letters = lines.get({std::string(line), scaled}, [&] { return typeface.render(line, scaled); });
+    const double width = letters.width / fit;
+    const double height = letters.height / fit;
 
     if (style.align != runtime::Align::centre) {
-        const double halfWidth = (letters.width / 2.0 - std::ceil(scaled.outline)) / (at.scaleY * viewport.scale);
+        const double halfWidth = (width / 2 - std::ceil(scaled.outline) / fit) / toDevice;
         anchor.x += style.align == runtime::Align::left ? halfWidth : -halfWidth;
     }
     const runtime::Point centre = paint.toStage * anchor;
     copy(letters,
-         {rounded(centre.x * viewport.scale - letters.width / 2.0),
-          rounded(centre.y * viewport.scale - letters.height / 2.0), letters.width, letters.height},
+         {rounded(centre.x * viewport.scale - width / 2), rounded(centre.y * viewport.scale - height / 2),
+          rounded(width), rounded(height)},
          at.rotation, paint);
 }
 
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
     const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
-    commands.push_back({nullptr, 0, whole, 0, colour, toByte(alpha), 255, true, whole, true});
+    commands.push_back({{0, whole, 0, colour, toByte(alpha), 255, true}, nullptr, whole, true});
 }
 
 } // namespace host

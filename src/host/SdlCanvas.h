@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/DrawCall.h"
 #include "host/Region.h"
 #include "host/TextureCache.h"
 #include "host/Typeface.h"
@@ -37,9 +38,11 @@ public:
         lost,
     };
 
-    /// A kept output may be given as `pixels`, or be the window's own; plain copies are then laid on it directly.
+    /// A kept output may be given as `pixels`, and plain copies are then laid on it directly. No texture is asked for
+    /// beyond `largestTexture` across or down, nor beyond what the renderer takes; larger pictures are kept at the
+    /// largest size that is allowed and stretched.
     SdlCanvas(SDL_Renderer& target, std::filesystem::path assetFolder, Output kind = Output::kept,
-              SDL_Surface* pixels = nullptr);
+              SDL_Surface* pixels = nullptr, int largestTexture = 0);
 
     void beginFrame();
     /// Draws what has changed since the last frame, shows it when the output is lost, and says where in the output
@@ -57,29 +60,12 @@ public:
     double textWidth(std::string_view line, double size) override { return typeface.width(line, size); }
 
 private:
-    /// One draw call, in the viewport's pixels.
-    struct Command {
-        /// None for a fill.
-        const Sprite* sprite;
-        std::uint64_t serial;
-        SDL_Rect to;
-        double rotation;
-        runtime::Colour colour;
-        Uint8 alpha;
-        Uint8 brightness;
-        bool blends;
-        /// All that it may touch.
-        SDL_Rect reach;
-        /// It gives the same pixels when it is cut short. A scaled or turned copy does not, and is drawn whole.
-        bool cutsCleanly;
-
-        bool looksLike(const Command& other) const;
-        /// Whether it leaves nothing of what lay under it in `part`.
-        bool coversAll(const SDL_Rect& part) const;
-    };
+    using Command = DrawCall;
 
     const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
     int toOutput(double stagePixels) const;
+    /// What a picture of this size is shrunk by to be allowed as a texture.
+    double fitting(double width, double height) const;
     void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint);
     Region changes() const;
     void run(const Command& command, const SDL_Rect& clip);
@@ -91,6 +77,7 @@ private:
     Typeface typeface;
     Output output;
     SDL_Surface* givenPixels;
+    int textureLimit;
     /// The output's pixels, when they can be drawn on directly.
     SDL_Surface* outputPixels = nullptr;
     const SDL_Surface* lastPixels = nullptr;
@@ -106,7 +93,7 @@ private:
     std::vector<Command> previous;
     bool known = false;
     std::vector<SDL_Rect> shown;
-    TextureCache<std::tuple<const runtime::Image*, int, bool>> pictures{renderer, output == Output::kept};
+    TextureCache<std::tuple<const runtime::Image*, int, int, bool>> pictures{renderer, output == Output::kept};
     TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
     /// Pictures turned, by serial, size and quarter degrees, where the renderer is passed by.
     TextureCache<std::tuple<std::uint64_t, int, int, int>> turnedPictures{renderer, true};

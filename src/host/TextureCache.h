@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace host {
 
 /// A picture as a texture, or as pixels where it is laid on the output without the renderer. A texture is then made
@@ -67,11 +71,25 @@ struct KeyHash {
 /// one another.
 inline std::uint64_t spriteSerials = 0;
 
-/// Pictures made on first use and kept until room is needed.
+/// Pictures are large, come and go, and are of every size. Each kept in memory of its own gives that back to the
+/// system when it is dropped; in the heap it would leave a hole that only smaller blocks could fill.
+inline void keepLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    // Left to itself, the allocator raises the size above which this is done to that of the largest block freed.
+    static const bool kept = mallopt(M_MMAP_THRESHOLD, 128 << 10) == 1;
+    (void)kept;
+#endif
+}
+
+/// Pictures made on first use and kept within a budget of bytes.
 template <class Key>
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& owner, bool keepsPixels = false) : renderer(owner), keepPixels(keepsPixels) {}
+    explicit TextureCache(SDL_Renderer& owner, bool keepsPixels = false) : renderer(owner), keepPixels(keepsPixels)
+    {
+        keepLargeBlocksApart();
+    }
 
     const Sprite& get(const Key& key, auto makeSurface)
     {
@@ -81,8 +99,12 @@ public:
         if (!recent.sprite || !(recent.key == key)) {
             auto found = sprites.find(key);
             if (found == sprites.end()) {
-                found = sprites.emplace(key, upload(Surface(makeSurface()))).first;
-                bytes += found->second.bytes();
+                Sprite made = upload(Surface(makeSurface()));
+                // Room is made before it is kept, so that a frame that brings much that is new does not hold it on
+                // top of a full budget.
+                dropIdle(made.bytes());
+                bytes += made.bytes();
+                found = sprites.emplace(key, std::move(made)).first;
             }
             recent = {key, &found->second};
         }
@@ -90,23 +112,16 @@ public:
         return *recent.sprite;
     }
 
-    /// Over the budget, what has gone unused longest is dropped, but never what this frame drew.
+    /// From here on, what has gone undrawn longest is dropped to keep the pictures within `budget`, but never what
+    /// this frame draws.
     void endFrame(std::size_t budget)
     {
-        if (bytes > budget) {
-            std::vector<typename Sprites::iterator> idle;
-            for (auto entry = sprites.begin(); entry != sprites.end(); ++entry)
-                if (entry->second.lastFrameUsed != frame)
-                    idle.push_back(entry);
-            std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
-            for (auto entry = idle.begin(); entry != idle.end() && bytes > budget * 3 / 4; ++entry) {
-                bytes -= (*entry)->second.bytes();
-                sprites.erase(*entry);
-            }
-            forgetRecent();
-        }
+        limit = budget;
+        dropIdle(0);
         ++frame;
     }
+
+    std::size_t bytesHeld() const { return bytes; }
 
     void clear()
     {
@@ -129,6 +144,25 @@ private:
             recent.sprite = nullptr;
     }
 
+    /// Drops what went undrawn longest until `coming` more fit in the budget, or nothing is left that this frame
+    /// has not drawn.
+    void dropIdle(std::size_t coming)
+    {
+        if (bytes + coming <= limit)
+            return;
+        const std::size_t goal = limit - std::min(limit, coming);
+        std::vector<typename Sprites::iterator> idle;
+        for (auto entry = sprites.begin(); entry != sprites.end(); ++entry)
+            if (entry->second.lastFrameUsed != frame)
+                idle.push_back(entry);
+        std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
+        for (auto entry = idle.begin(); entry != idle.end() && bytes > goal; ++entry) {
+            bytes -= (*entry)->second.bytes();
+            sprites.erase(*entry);
+        }
+        forgetRecent();
+    }
+
     Sprite upload(Surface surface)
     {
         Sprite made{nullptr, std::move(surface)};
@@ -148,6 +182,7 @@ private:
     bool keepPixels;
     Sprites sprites;
     std::size_t bytes = 0;
+    std::size_t limit = SIZE_MAX;
     std::uint64_t frame = 0;
     std::vector<Recent> recents = std::vector<Recent>(std::size_t{1} << recentBits);
 };

@@ -6,7 +6,7 @@
 namespace host {
 
 Typeface::Typeface(const std::filesystem::path& assetFolder)
-    : fontData(runtime::readFile(assetFolder / "Quicksand-Bold.ttf").value_or(""))
+    : fontData(runtime::readBakedFile(assetFolder / "Quicksand-Bold.ttf"))
 {
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot set up text: ") + TTF_GetError());

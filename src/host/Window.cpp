@@ -2,7 +2,11 @@
 
 #include "game/GlobalVariableManager.h"
 
+#include <SDL_opengl.h>
+
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <thread>
 #include <utility>
 
@@ -20,13 +24,6 @@ constexpr Time longestSleep = 200ms;
 /// How often the cursor is matched to what lies under a pointer that stands still.
 constexpr Time cursorCheckInterval = 100ms;
 
-/// OpenGL would then be imitated in software, which starts far more slowly than SDL's own drawing and is larger.
-bool lacksGraphicsCard(std::string_view driver)
-{
-    const auto isThere = [](const char* device) { return std::filesystem::exists(device); };
-    return driver == "x11" && std::ranges::none_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, isThere);
-}
-
 SDL_Window* openWindow(const Subsystem& video, const runtime::Library& library)
 {
     // Left to itself SDL falls back on drivers that show nothing.
@@ -34,10 +31,6 @@ SDL_Window* openWindow(const Subsystem& video, const runtime::Library& library)
     if (driver.empty() || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")))
         throw std::runtime_error("there is no display to open a window on");
 
-    if (lacksGraphicsCard(driver)) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -96,20 +89,78 @@ bool waitForEvent(SDL_Event& event, Time longest)
     return true;
 }
 
-bool isSoftware(SDL_Renderer& renderer)
+/// What draws for an OpenGL renderer, as OpenGL names it; nothing for another kind.
+std::string openGlRenderer(std::string_view name)
 {
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    // Just made, the renderer's context is the current one.
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!name.starts_with("opengl") || !SDL_GL_GetCurrentContext() || !getString)
+        return "";
+    const GLubyte* drawer = getString(GL_RENDERER);
+    return drawer ? reinterpret_cast<const char*>(drawer) : "";
+}
+
+/// The renderer that SDL or the player chooses, unless SDL's own drawing on the window's pixels would do better.
+Renderer acceleratedRenderer(SDL_Window& window)
+{
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen && SDL_strcasecmp(chosen, "software") == 0)
+        return nullptr;
+    Renderer made(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+    if (chosen)
+        return Renderer(require(made.release(), "cannot draw in the window with " + std::string(chosen)));
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "software";
+    if (!made || SDL_GetRendererInfo(made.get(), &info) != 0)
+        return nullptr;
+    const std::string_view name = info.name;
+    return name == "software" || imitatesGraphicsCard(name, openGlRenderer(name)) ? nullptr : std::move(made);
 }
 
 } // namespace
 
-Window::Window(const runtime::Library& library)
-    : window(openWindow(video, library)),
-      renderer(require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
-      drawsInWindow(isSoftware(*renderer)),
-      canvas(*renderer, library.folder(), drawsInWindow ? SdlCanvas::Output::kept : SdlCanvas::Output::lost)
+bool imitatesGraphicsCard(std::string_view renderer, std::string_view openGlRenderer)
 {
+    if (!renderer.starts_with("opengl"))
+        return false;
+    std::string drawer(openGlRenderer);
+    std::ranges::transform(drawer, drawer.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    // Mesa's, Windows' and Apple's ways of drawing OpenGL on the processor.
+    constexpr std::array imitations{"llvmpipe", "softpipe",    "software rasterizer",     "swrast",
+                                    "swr (",    "gdi generic", "apple software renderer", "basic render driver"};
+    return std::ranges::any_of(imitations,
+                               [&drawer](std::string_view name) { return drawer.find(name) != std::string::npos; });
+}
+
+Window::Window(const runtime::Library& library)
+    : window(openWindow(video, library)), assets(library.folder()), renderer(acceleratedRenderer(*window)),
+      drawsInWindow(!renderer)
+{
+    if (drawsInWindow) {
+        // Where the window's pixels could be sent on through OpenGL, SDL would do so, and so imitate it after all.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        followWindowPixels();
+    } else
+        canvas.emplace(*renderer, assets, SdlCanvas::Output::lost);
+}
+
+std::string_view Window::rendererName() const
+{
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 ? info.name : "";
+}
+
+void Window::followWindowPixels()
+{
+    SDL_Surface* pixels = require(SDL_GetWindowSurface(window.get()), "cannot draw in the window");
+    if (canvas && pixels == windowPixels)
+        return;
+    // The canvas's textures belong to the renderer, which draws on the pixels.
+    canvas.reset();
+    renderer.reset(require(SDL_CreateSoftwareRenderer(pixels), "cannot draw in the window"));
+    canvas.emplace(*renderer, assets, SdlCanvas::Output::kept, pixels);
+    windowPixels = pixels;
 }
 
 std::optional<Time> Window::timeUntilDraw(const Stage& stage) const
@@ -153,9 +204,11 @@ void Window::runFrame(runtime::Runtime& runtime)
 void Window::draw(Stage& stage)
 {
     const Clock::time_point start = Clock::now();
-    canvas.beginFrame();
-    stage.render(canvas);
-    const std::vector<SDL_Rect>& changed = canvas.endFrame();
+    if (drawsInWindow)
+        followWindowPixels();
+    canvas->beginFrame();
+    stage.render(*canvas);
+    const std::vector<SDL_Rect>& changed = canvas->endFrame();
     ++frameCount;
     if (!drawsInWindow) {
         // The renderer waits for the display's beat itself.
@@ -185,7 +238,8 @@ void Window::draw(Stage& stage)
 
 void Window::redrawAll(Stage& stage)
 {
-    canvas.redrawAll();
+    if (canvas)
+        canvas->redrawAll();
     stage.requestDraw();
 }
 
@@ -224,7 +278,8 @@ void Window::handle(const SDL_Event& event, Stage& stage)
     case SDL_APP_DIDENTERFOREGROUND:
         return setActive(true, stage);
     case SDL_RENDER_DEVICE_RESET:
-        canvas.dropTextures();
+        if (canvas)
+            canvas->dropTextures();
         return stage.requestDraw();
     case SDL_RENDER_TARGETS_RESET:
         return redrawAll(stage);
@@ -243,8 +298,14 @@ void Window::handleWindow(const SDL_WindowEvent& event, Stage& stage)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         return setActive(true, stage);
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The window's pixels are made anew when next asked for, and what draws on the old ones goes first.
+        if (drawsInWindow) {
+            canvas.reset();
+            renderer.reset();
+        }
+        return redrawAll(stage);
+    case SDL_WINDOWEVENT_EXPOSED:
         return redrawAll(stage);
     case SDL_WINDOWEVENT_LEAVE:
         // A drag goes on outside the window.
@@ -268,9 +329,10 @@ void Window::setActive(bool active, Stage& stage)
 
 runtime::Point Window::toStage(double across, double down) const
 {
+    // The stage lies alike in the window's pixels and in its own measure, whatever their ratio.
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    SDL_GetWindowSize(window.get(), &width, &height);
     return Viewport::fitting(width, height).toStage({across * width, down * height});
 }
 

@@ -6,6 +6,10 @@
 
 namespace host {
 
+/// Whether a renderer of this name, whose OpenGL names itself so if it is one, only imitates a graphics card on the
+/// processor, far more slowly and heavily than SDL's own drawing does the same.
+bool imitatesGraphicsCard(std::string_view renderer, std::string_view openGlRenderer);
+
 /// Shows the stage and feeds it time and input. It draws only when something has changed, and sleeps otherwise.
 class Window {
 public:
@@ -16,6 +20,8 @@ public:
     void runFrame(runtime::Runtime& runtime);
 
     SDL_Window& native() const { return *window; }
+    /// As SDL names it.
+    std::string_view rendererName() const;
     int framesDrawn() const { return frameCount; }
 
 private:
@@ -25,6 +31,8 @@ private:
     void draw(runtime::Stage& stage);
     void redrawAll(runtime::Stage& stage);
     void updateCursor(runtime::Stage& stage, bool pointerMoved);
+    /// Draws on the window's own pixels, anew whenever they have been made anew.
+    void followWindowPixels();
 
     void handle(const SDL_Event& event, runtime::Stage& stage);
     void handleWindow(const SDL_WindowEvent& event, runtime::Stage& stage);
@@ -36,10 +44,13 @@ private:
 
     Subsystem video{SDL_INIT_VIDEO};
     Owned<SDL_Window, SDL_DestroyWindow> window;
+    std::filesystem::path assets;
     Renderer renderer;
-    /// Whether the renderer draws straight into the window's own pixels, which stay as they were left.
+    /// Whether SDL's own renderer draws straight into the window's own pixels, which stay as they were left.
     bool drawsInWindow;
-    SdlCanvas canvas;
+    /// Those pixels, as the window last gave them.
+    SDL_Surface* windowPixels = nullptr;
+    std::optional<SdlCanvas> canvas;
     Owned<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
 
     std::optional<Clock::time_point> lastAdvance;

@@ -29,9 +29,9 @@ void play()
 
 } // namespace
 
-int main(int /*argc*/, char** argv)
+int main()
 {
-    host::startOnHugePages(argv);
+    host::keepHeapOnHugePages();
     // A store is whole at every instant, so these may end the process on the spot, even if its parent ignored them.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -1,9 +1,13 @@
 #include "runtime/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -23,34 +27,113 @@ namespace {
 constexpr std::string_view manifestName = "manifest.txt";
 constexpr std::size_t checksumLength = 16;
 
-std::string readBakedFile(const fs::path& file)
-{
-    auto bytes = readFile(file);
-    if (!bytes)
-        throw std::runtime_error(file.string() + " is missing");
-    return std::move(*bytes);
-}
-
 void requireChecksum(const fs::path& file, std::string_view bytes, std::string_view expected)
 {
     if (checksum(bytes) != expected)
         throw std::runtime_error(file.string() + " is damaged");
 }
 
+FileFault faultOfOpening(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileFault::missing;
+    case ELOOP: // a link where links are refused
+    case ENXIO: // a socket
+        return FileFault::notRegular;
+    default:
+        return FileFault::unreadable;
+    }
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int opened) : descriptor(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    int get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
 } // namespace
+
+// System calls rather than streams: textures are read by the hundred as they are first drawn. Opening does not wait
+// for a pipe's writer, and what is opened is asked what it is, so that nothing can take its place in between.
+FileContents readRegularFile(const fs::path& file, Links links, std::size_t sizeLimit)
+{
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::refuse ? O_NOFOLLOW : 0);
+    const Descriptor opened(::open(file.c_str(), flags)); // NOLINT(cppcoreguidelines-pro-type-vararg)
+    if (opened.get() < 0)
+        return {{}, faultOfOpening(errno)};
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0)
+        return {{}, FileFault::unreadable};
+    if (!S_ISREG(status.st_mode))
+        return {{}, FileFault::notRegular};
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > sizeLimit)
+        return {{}, FileFault::tooLarge};
+
+    // One byte more than its size, to see its end in the same call; a file may grow, or say it is empty and not be.
+    FileContents contents{std::string(static_cast<std::size_t>(size) + 1, '\0')};
+    std::size_t used = 0;
+    for (;;) {
+        if (used == contents.bytes.size()) {
+            if (used > sizeLimit)
+                return {{}, FileFault::tooLarge};
+            contents.bytes.resize(std::min(2 * used, sizeLimit + 1));
+        }
+        const ::ssize_t got = ::read(opened.get(), contents.bytes.data() + used, contents.bytes.size() - used);
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            return {{}, FileFault::unreadable};
+        used += static_cast<std::size_t>(std::max<::ssize_t>(got, 0));
+    }
+    contents.bytes.resize(used);
+    return contents;
+}
+
+std::string_view describe(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::none:
+        break;
+    case FileFault::missing:
+        return "is missing";
+    case FileFault::notRegular:
+        return "is not a regular file";
+    case FileFault::unreadable:
+        return "cannot be read";
+    case FileFault::tooLarge:
+        return "is too large";
+    }
+    return "";
+}
 
 std::optional<std::string> readFile(const fs::path& file)
 {
-    // Plain C files: textures are read by the hundred as they are first drawn, and a stream costs more to set up.
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (!opened || error)
+    FileContents contents = readRegularFile(file);
+    if (contents.fault != FileFault::none)
         return std::nullopt;
-    std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, opened.get()) != size)
-        return std::nullopt;
-    return bytes;
+    return std::move(contents.bytes);
+}
+
+std::string readBakedFile(const fs::path& file)
+{
+    FileContents contents = readRegularFile(file);
+    if (contents.fault != FileFault::none)
+        throw std::runtime_error(file.string() + ' ' + std::string(describe(contents.fault)));
+    return std::move(contents.bytes);
 }
 
 std::string checksum(std::string_view bytes)

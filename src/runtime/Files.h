@@ -7,8 +7,32 @@
 
 namespace runtime {
 
+/// Why a file gave no bytes.
+enum class FileFault { none, missing, notRegular, unreadable, tooLarge };
+
+struct FileContents {
+    std::string bytes;
+    FileFault fault = FileFault::none;
+};
+
+enum class Links { follow, refuse };
+
+/// Far more than any file of the game, and little enough to hold in memory.
+constexpr std::size_t largestFile = std::size_t{256} << 20U;
+
+/// Reads a regular file whole. Anything else in its place, a pipe, a device or a folder, is refused at once rather
+/// than waited on, and so is a link when links are refused.
+FileContents readRegularFile(const std::filesystem::path& file, Links links = Links::follow,
+                             std::size_t sizeLimit = largestFile);
+
+/// What follows the file's name in a message: "is missing", "is not a regular file", ...
+std::string_view describe(FileFault fault);
+
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// The whole file of the game's own. Throws, naming the file and what is wrong with it, when it cannot be read.
+std::string readBakedFile(const std::filesystem::path& file);
 
 /// Sixteen hexadecimal digits that tell one content from another. No defence against forgery.
 std::string checksum(std::string_view bytes);

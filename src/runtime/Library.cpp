@@ -78,11 +78,19 @@ Library::Library(std::filesystem::path assetFolder) : root(std::move(assetFolder
 {
     // Checking every file and parsing this one are the two long steps of a start, so they go side by side.
     auto verdict = std::async(std::launch::async, verifyManifest, root);
-    const std::string text = readFile(root / layoutFile).value_or("");
+    const std::string text = readBakedFile(root / layoutFile);
     const json layout = json::parse(text, nullptr, /*allow_exceptions=*/false);
     verdict.get();
     layoutSize = text.size();
-    Reader(*this).read(layout);
+    // A layout that checks out against a manifest made afresh can still be anything at all.
+    const std::string damaged = (root / layoutFile).string() + " is damaged";
+    if (layout.is_discarded())
+        throw std::runtime_error(damaged);
+    try {
+        Reader(*this).read(layout);
+    } catch (const std::exception& error) { // a value of the wrong kind, a name it lists but lacks, a bad mask
+        throw std::runtime_error(damaged + ": " + error.what());
+    }
 }
 
 const Artwork& Library::symbol(std::string_view name) const

@@ -26,8 +26,9 @@ public:
 
     /// A store that is there but cannot be made sense of holds the empty text under every key.
     virtual std::optional<std::string> get(const std::string& store, const std::string& key) = 0;
-    virtual void set(const std::string& store, const std::string& key, std::string value) = 0;
-    virtual void clear(const std::string& store) = 0;
+    /// False when the change could not be written. The store then holds what it held before.
+    virtual bool set(const std::string& store, const std::string& key, std::string value) = 0;
+    virtual bool clear(const std::string& store) = 0;
 };
 
 /// The notices of the life cycle arrive as events on the stage.

@@ -31,21 +31,39 @@ TextField::Layout TextField::wrap(Canvas& canvas, double size) const
     if (text.ends_with('\n'))
         text.remove_suffix(1);
 
-    for (std::string_view rest : split(text, "\n")) {
-        while (canvas.textWidth(rest, size) > artwork.box.width) {
-            std::size_t cut = rest.find(' ', 1);
-            if (cut == std::string_view::npos)
-                break;
-            for (std::size_t next = rest.find(' ', cut + 1);
-                 next != std::string_view::npos && canvas.textWidth(rest.substr(0, next), size) <= artwork.box.width;
-                 next = rest.find(' ', next + 1))
-                cut = next;
-            result.lines.emplace_back(rest.substr(0, cut));
-            rest.remove_prefix(cut + 1);
+    for (const std::string_view paragraph : split(text, "\n")) {
+        std::vector<std::string_view> lines = wrapParagraph(canvas, paragraph, size, artwork.box.width);
+        // A last line of one word looks dropped. The narrowest width that keeps the count of lines evens them out.
+        if (lines.size() > 1 && lines.back().find(' ') == std::string_view::npos) {
+            double narrow = 0;
+            double wide = artwork.box.width;
+            while (wide - narrow > 1) {
+                const double middle = (narrow + wide) / 2;
+                (wrapParagraph(canvas, paragraph, size, middle).size() == lines.size() ? wide : narrow) = middle;
+            }
+            lines = wrapParagraph(canvas, paragraph, size, wide);
         }
-        result.lines.emplace_back(rest);
+        result.lines.insert(result.lines.end(), lines.begin(), lines.end());
     }
     return result;
+}
+
+std::vector<std::string_view> TextField::wrapParagraph(Canvas& canvas, std::string_view rest, double size, double width)
+{
+    std::vector<std::string_view> lines;
+    while (canvas.textWidth(rest, size) > width) {
+        std::size_t cut = rest.find(' ', 1);
+        if (cut == std::string_view::npos)
+            break;
+        for (std::size_t next = rest.find(' ', cut + 1);
+             next != std::string_view::npos && canvas.textWidth(rest.substr(0, next), size) <= width;
+             next = rest.find(' ', next + 1))
+            cut = next;
+        lines.push_back(rest.substr(0, cut));
+        rest.remove_prefix(cut + 1);
+    }
+    lines.push_back(rest);
+    return lines;
 }
 
 bool TextField::fits(Canvas& canvas, const Layout& attempt) const

@@ -28,6 +28,9 @@ private:
     DisplayObject* hitContent(Point /*point*/) override { return nullptr; }
 
     Layout wrap(Canvas& canvas, double size) const;
+    /// Breaks a paragraph between words into lines no wider than `width`, where its words allow.
+    static std::vector<std::string_view> wrapParagraph(Canvas& canvas, std::string_view rest, double size,
+                                                       double width);
     bool fits(Canvas& canvas, const Layout& attempt) const;
 
     const Artwork& artwork;

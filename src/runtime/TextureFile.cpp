@@ -56,7 +56,7 @@ TextureFile::Unpacker TextureFile::takeUnpacker()
 }
 
 TextureFile::TextureFile(std::filesystem::path file)
-    : path(std::move(file)), packed(readFile(path).value_or("")), unpacker(takeUnpacker())
+    : path(std::move(file)), packed(readBakedFile(path)), unpacker(takeUnpacker())
 {
     read({&columns, 1});
     read({&rows, 1});

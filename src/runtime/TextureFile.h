@@ -18,7 +18,7 @@ public:
     /// Where a baked texture is kept again at half its size, each side rounded up.
     static std::string halfSize(const std::string& file);
 
-    /// Reading throws, naming the file, when it is missing or cut short.
+    /// Reading throws, naming the file, when it is missing, cut short or no file at all.
     explicit TextureFile(std::filesystem::path file);
     TextureFile(const TextureFile&) = delete;
     TextureFile& operator=(const TextureFile&) = delete;

@@ -1,8 +1,11 @@
 #include "host/SdlAudio.h"
 
 #include "Player.h"
+#include "Sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -59,6 +62,18 @@ TEST_F(Music, ANewTrackStartsAtItsBeginningEvenWhenSilent)
     audio.playMusic("BGM_WorldMap", 0);
     audio.setMusicVolume(1);
     EXPECT_NEAR(audio.musicPosition(), 0, closely);
+}
+
+TEST_F(Music, AndEffectsInAPipeAreSilenceRatherThanAWait)
+{
+    const Sandbox sandbox;
+    create_directory(sandbox.folder / "sounds");
+    ASSERT_EQ(::mkfifo((sandbox.folder / "sounds/BGM_MainMenu.ogg").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((sandbox.folder / "sounds/SFX_Drip.ogg").c_str(), 0600), 0);
+    host::SdlAudio piped(sandbox.folder, [this] { return seconds; });
+    piped.playMusic("BGM_MainMenu", 1);
+    piped.playEffect("SFX_Drip", 1);
+    EXPECT_EQ(piped.musicPosition(), 0);
 }
 
 } // namespace

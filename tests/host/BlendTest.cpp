@@ -4,9 +4,21 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <ostream>
+#include <stdexcept>
+
+namespace host {
+
+void PrintTo(BlendPath path, std::ostream* out)
+{
+    *out << nameOf(path);
+}
+
+} // namespace host
 
 namespace {
 
+using host::BlendPath;
 using host::Surface;
 
 /// Every alpha against a spread of colours, in rows that are not a whole number of groups of four.
@@ -51,7 +63,13 @@ int largestDifference(const SDL_Surface& one, const SDL_Surface& other)
     return largest;
 }
 
-TEST(Blend, AgreesWithSdlAtEveryAlphaAndFadeAndStaysWithinItsClip)
+/// Each test runs on every path that this processor can run, as the game might be given any of them.
+class BlendBy : public testing::TestWithParam<BlendPath> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, BlendBy, testing::ValuesIn(host::blendPaths().begin(), host::blendPaths().end()),
+                         [](const testing::TestParamInfo<BlendPath>& path) { return std::string(nameOf(path.param)); });
+
+TEST_P(BlendBy, AgreesWithSdlAtEveryAlphaAndFadeAndStaysWithinItsClip)
 {
     const Surface over = picture();
     for (const Uint8 fade : {Uint8{255}, Uint8{128}, Uint8{3}}) {
@@ -59,7 +77,7 @@ TEST(Blend, AgreesWithSdlAtEveryAlphaAndFadeAndStaysWithinItsClip)
         const Surface ours = background(300, 20);
         const Surface theirs = background(300, 20);
         const SDL_Rect clip{5, 2, 280, 18};
-        host::blend(*over, *ours, {3, 4}, clip, fade, true);
+        host::blend(*over, *ours, {3, 4}, clip, fade, true, {}, GetParam());
 
         SDL_SetSurfaceBlendMode(over.get(), SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceAlphaMod(over.get(), fade);
@@ -105,48 +123,63 @@ Uint32 noise(int x, int y)
     return static_cast<Uint32>(x) * 2654435761U ^ static_cast<Uint32>(y) * 40503U ^ 0x5a000000U;
 }
 
-/// Lays one row of `length` pixels from `left` on the last row of a target `width` wide, and says where the result
-/// first differs from the slow way, counting from the target's top left, or -1.
-int firstWrongPixel(const SDL_Surface& over, int width, int length, int left, Uint8 fade)
+/// Runs of clear texels (whose colour must not show), solid ones and part-clear ones, each long enough to fill
+/// whole groups of four and eight, so that a row laid on from anywhere meets each kind of group and each edge
+/// between them.
+Surface patches()
+{
+    Surface made = host::Bitmap::make(240, 1);
+    for (int x = 0; x < made->w; ++x) {
+        const int phase = x % 48;
+        const Uint32 alpha = phase < 12 ? 0 : phase < 28 ? 255 : static_cast<Uint32>(1 + (x * 37) % 254);
+        host::Bitmap::row(*made, 0)[static_cast<std::size_t>(x)] = alpha << 24U | (noise(x, 7) & 0xffffffU);
+    }
+    return made;
+}
+
+/// Lays `length` pixels of `over` from `left` on the last row of a target `width` wide, and says where the result
+/// first differs from the slow way, counting from the target's top left, or -1. Within the row only the colour
+/// counts, as the output is opaque; elsewhere every bit must stay.
+int firstWrongPixel(const SDL_Surface& over, int width, int length, int left, Uint8 fade, BlendPath path)
 {
     constexpr int height = 3;
     const Surface target = host::Bitmap::make(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             host::Bitmap::row(*target, y)[static_cast<std::size_t>(x)] = noise(x, y);
-    // On the last row, where a pixel too many would lie beyond the target's memory, and placed so that the row starts
-    // on clear, solid and part-clear texels in turn.
+    // On the last row, where a pixel too many would lie beyond the target's memory, and from a place in the picture
+    // that moves with the length.
     const SDL_Rect clip{left, height - 1, length, 1};
-    const SDL_Point at{left - (length * 7) % 200, 0};
-    host::blend(over, *target, at, clip, fade, true);
+    const SDL_Point at{left - (length * 7) % (over.w - length), height - 1};
+    host::blend(over, *target, at, clip, fade, true, {}, path);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
+            const Uint32 found = host::Bitmap::row(*target, y)[static_cast<std::size_t>(x)];
             const bool isInside = y == clip.y && x >= left && x < left + length;
-            const Uint32 wanted =
-                isInside
-                    ? laidOn(host::Bitmap::row(over, y - at.y)[static_cast<std::size_t>(x - at.x)], noise(x, y), fade)
-                    : noise(x, y);
-            if (host::Bitmap::row(*target, y)[static_cast<std::size_t>(x)] != wanted)
+            if (!isInside && found != noise(x, y))
+                return y * width + x;
+            const Uint32 texel = isInside ? host::Bitmap::row(over, 0)[static_cast<std::size_t>(x - at.x)] : 0;
+            if (isInside && ((found ^ laidOn(texel, noise(x, y), fade)) & 0xffffffU) != 0)
                 return y * width + x;
         }
     }
     return -1;
 }
 
-TEST(Blend, EveryRowLengthAndPlaceGivesEachPixelExactlyAndTouchesNothingElse)
+TEST_P(BlendBy, EveryRowLengthAndPlaceGivesEachPixelExactlyAndTouchesNothingElse)
 {
-    const Surface over = picture();
+    const Surface over = patches();
     // Rows of every length up to a few groups of eight, ending within the target and at its right edge.
     for (const int width : {30, 37})
         for (int length = 1; length <= 27; ++length)
             for (const int left : {0, 2, width - length})
                 for (const Uint8 fade : {Uint8{255}, Uint8{90}})
-                    ASSERT_EQ(firstWrongPixel(*over, width, length, left, fade), -1)
+                    ASSERT_EQ(firstWrongPixel(*over, width, length, left, fade, GetParam()), -1)
                         << "width " << width << ", length " << length << ", from " << left << ", fade "
                         << static_cast<int>(fade);
 }
 
-TEST(Blend, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
+TEST_P(BlendBy, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
 {
     // Rows clear at either end by different amounts, one wholly clear and one clear only within.
     Surface over = host::Bitmap::make(40, 5);
@@ -169,10 +202,29 @@ TEST(Blend, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
     for (const SDL_Rect& clip : {SDL_Rect{0, 0, 60, 20}, SDL_Rect{9, 3, 20, 4}}) {
         const Surface plain = background(60, 20);
         const Surface reached = background(60, 20);
-        host::blend(*over, *plain, {7, 2}, clip, 200, true);
-        host::blend(*over, *reached, {7, 2}, clip, 200, true, reaches);
+        host::blend(*over, *plain, {7, 2}, clip, 200, true, {}, GetParam());
+        host::blend(*over, *reached, {7, 2}, clip, 200, true, reaches, GetParam());
         EXPECT_EQ(largestDifference(*plain, *reached), 0);
     }
+}
+
+TEST(Blend, IsByTheNamedPathOrElseTheFastestAndNeverByOneThatThisProcessorLacks)
+{
+    const auto paths = host::blendPaths();
+    ASSERT_EQ(paths.front(), BlendPath::scalar);
+    for (const BlendPath path : paths)
+        EXPECT_EQ(host::blendPathNamed(nameOf(path)), path);
+    for (const char* name : {"", "fastest", "SSE2"})
+        EXPECT_EQ(host::blendPathNamed(name), paths.back()) << name;
+
+    const Surface over = picture();
+    const Surface under = background(20, 20);
+    for (const BlendPath path : {BlendPath::scalar, BlendPath::sse2, BlendPath::avx2, BlendPath::neon})
+        if (std::ranges::find(paths, path) == paths.end()) {
+            EXPECT_EQ(host::blendPathNamed(nameOf(path)), paths.back());
+            EXPECT_THROW(host::blend(*over, *under, {0, 0}, {0, 0, 20, 20}, 255, true, {}, path),
+                         std::invalid_argument);
+        }
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "Sandbox.h"
 #include "Scenario.h"
+#include "runtime/Files.h"
 #include "runtime/TextureFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <fstream>
+#include <functional>
 
 namespace play {
 namespace {
@@ -92,6 +98,62 @@ TEST_F(Executable, MissingOrDamagedFileIsNamed)
         remove(sandbox.folder / path);
         expectRefusal(sandbox.run(start), file + " is missing");
         sandbox.write(path, whole);
+    }
+}
+
+TEST_F(Executable, OddFileInPlaceOfAnInstalledOneIsNamedAtOnce)
+{
+    namespace fs = std::filesystem;
+    const std::string texture = Player::library().symbol("Icon").children.at(0).images.at(0)->file;
+    const std::string layout(runtime::Library::layoutFile);
+    install();
+    const fs::path folder = sandbox.folder / "installed/share/parvistok";
+    struct Case {
+        std::string name;
+        std::string file;
+        std::function<void(const fs::path&)> replace;
+        std::string complaint;
+    };
+    std::vector<Case> cases{
+        {"pipe", texture, [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"folder", texture, [](const fs::path& file) { create_directory(file); }, "is not a regular file"},
+        {"link to a device", texture, [](const fs::path& file) { create_symlink("/dev/zero", file); },
+         "is not a regular file"},
+        {"file larger than any of the game's", texture,
+         [](const fs::path& file) {
+             std::ofstream{file};
+             resize_file(file, std::uintmax_t{1} << 36U);
+         },
+         "is too large"},
+        {"layout of the wrong shape under a manifest made to match", layout,
+         [](const fs::path& file) {
+             std::ofstream(file) << R"({"images": 5})";
+             runtime::writeManifest(file.parent_path());
+         },
+         "is damaged"},
+    };
+    if (::geteuid() != 0) // nothing is unreadable to root
+        cases.push_back({"unreadable picture", texture,
+                         [](const fs::path& file) {
+                             std::ofstream{file};
+                             permissions(file, fs::perms::none);
+                         },
+                         "cannot be read"});
+
+    std::map<fs::path, std::string> originals;
+    for (const fs::path& file : {folder / texture, folder / layout, folder / "manifest.txt"})
+        originals[file] = runtime::readFile(file).value();
+    for (const auto& [name, file, replace, complaint] : cases) {
+        SCOPED_TRACE(name);
+        remove(folder / file);
+        replace(folder / file);
+        expectRefusal(sandbox.run("SDL_VIDEODRIVER=none timeout 60 installed/bin/parvistok"),
+                      std::string(file).append(" ").append(complaint));
+        for (const auto& [original, bytes] : originals) {
+            remove_all(original);
+            std::ofstream(original, std::ios::binary) << bytes;
+        }
     }
 }
 

@@ -2,6 +2,12 @@
 #include "Sandbox.h"
 #include "Scenario.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
 namespace play {
 namespace {
 
@@ -75,13 +81,13 @@ TEST_F(StoreFiles, FailedWriteSaysSoOnceKeepsTheOldStoreAndCanBeTriedAgain)
         stores.set("store", "key", "old");
         disk.failing = step;
         testing::internal::CaptureStderr();
-        stores.set("store", "key", value);
+        EXPECT_FALSE(stores.set("store", "key", value));
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*/store: No space[^\n]*\n"));
         EXPECT_EQ(sandbox.read("store"), "key=old\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.folder), {}), 1);
 
         disk.failing = Step::none;
-        stores.set("store", "key", value);
+        EXPECT_TRUE(stores.set("store", "key", value));
         EXPECT_EQ(sandbox.read("store"), "key=" + value + "\n");
     }
 }
@@ -106,6 +112,64 @@ TEST_F(StoreFiles, PlayGoesOnAfterAFailedSaveAndTheNextStartContinuesFromTheLast
         EXPECT_EQ(player.money(), step == Step::none ? 2500 : 4000);
         EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), step == Step::none);
     }
+}
+
+TEST_F(StoreFiles, OddFileInPlaceOfTheSaveIsADamagedSaveAndIsLeftAsItIs)
+{
+    const std::string elsewhere = saveKey + '=' + SavedGame().savedString() + '\n';
+    sandbox.write("elsewhere", elsewhere);
+    const fs::path save = sandbox.folder / saveStore;
+    struct Case {
+        std::string name;
+        std::function<void()> make;
+        std::string fault;
+    };
+    std::vector<Case> cases{
+        {"pipe", [&save] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, "is not a regular file"},
+        {"folder", [&save] { fs::create_directory(save); }, "is not a regular file"},
+        {"link to a save elsewhere", [&] { fs::create_symlink(sandbox.folder / "elsewhere", save); },
+         "is not a regular file"},
+        {"file larger than any save",
+         [&save] {
+             std::ofstream{save} << "savedString=";
+             fs::resize_file(save, std::uintmax_t{1} << 36U);
+         },
+         "is too large"},
+    };
+    if (::geteuid() != 0) // nothing is unreadable to root
+        cases.push_back({"unreadable file",
+                         [&save, &elsewhere] {
+                             std::ofstream{save} << elsewhere;
+                             fs::permissions(save, fs::perms::none);
+                         },
+                         "cannot be read"});
+
+    for (const auto& [name, make, fault] : cases) {
+        SCOPED_TRACE(name);
+        make();
+        const fs::file_type type = fs::symlink_status(save).type();
+        testing::internal::CaptureStderr();
+        host::FileStores freshStores(sandbox.folder, disk);
+        Shopkeeper player(freshStores, 1);
+        player.continueGame();
+        EXPECT_TRUE(player.sees("PopUp_ChoosePlayMode/damagedSave_txt"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "parvistok: " + save.string() + ' ' + fault + '\n');
+        EXPECT_EQ(fs::symlink_status(save).type(), type);
+        EXPECT_EQ(sandbox.read("elsewhere"), elsewhere);
+        fs::remove_all(save);
+    }
+}
+
+TEST_F(StoreFiles, AreNeverWrittenThroughALink)
+{
+    sandbox.write("victim", "kept\n");
+    fs::create_symlink(sandbox.folder / "victim", sandbox.folder / "store");
+    fs::create_symlink(sandbox.folder / "victim", sandbox.folder / "store.tmp");
+    stores.set("store", "key", "value");
+    EXPECT_EQ(sandbox.read("victim"), "kept\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.folder / "store")));
+    EXPECT_EQ(sandbox.read("store"), "key=value\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(sandbox.folder / "store.tmp")));
 }
 
 } // namespace

@@ -175,6 +175,31 @@ TEST_F(InAWindow, ResizedStageKeepsItsShapeBetweenBlackBarsAndIsHitWhereItIsDraw
     }
 }
 
+TEST(ChoosingTheRenderer, OpenGlImitatedOnTheProcessorGivesWayToSdlsOwnDrawing)
+{
+    struct Row {
+        std::string_view renderer;
+        std::string_view openGl;
+        bool givesWay;
+    };
+    for (const Row& row : {
+             Row{"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             {"opengles2", "softpipe", true},
+             {"opengl", "Software Rasterizer", true},
+             {"opengl", "SWR (LLVM 12.0.0, AVX2)", true},
+             {"opengl", "GDI Generic", true},
+             {"opengl", "zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+             {"opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             {"opengl", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+             {"opengles2", "NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+             // Only OpenGL says what draws for it.
+             {"direct3d11", "", false},
+             {"metal", "llvmpipe", false},
+         }) {
+        EXPECT_EQ(host::imitatesGraphicsCard(row.renderer, row.openGl), row.givesWay) << row.openGl;
+    }
+}
+
 TEST_F(InAWindow, StillScreenIsNotDrawnAgain)
 {
     const int frames = window.framesDrawn();

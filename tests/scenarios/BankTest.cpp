@@ -75,11 +75,13 @@ TEST_F(Bank, ClerkGreetsAndThenRemembersTheLastServiceChosen)
     EXPECT_EQ(player.text("savedMoney_txt"), "1,500");
     EXPECT_EQ(player.text("companyAssetsValue_txt"), "10,000");
     EXPECT_FALSE(player.sees(repay));
+    EXPECT_TRUE(player.sees("waitingCorner_mc"));
 
     player.sounds();
     player.press(save);
     EXPECT_THAT(player.sounds(), ElementsAre("SFX_Drip"));
     EXPECT_EQ(message(), "Insert the amount you wanna save, sir...");
+    EXPECT_FALSE(player.sees("waitingCorner_mc")) << "the loan button has stepped over it";
     player.press(withdraw);
     EXPECT_FALSE(player.sees("SaveMoneyManager"));
     EXPECT_EQ(player.get(save).currentFrame(), 1);
@@ -89,6 +91,7 @@ TEST_F(Bank, ClerkGreetsAndThenRemembersTheLastServiceChosen)
     EXPECT_EQ(message(), "How much do you want to withdraw?");
     EXPECT_EQ(player.get(withdraw).currentFrame(), 1);
     EXPECT_FALSE(player.sees("WithdrawMoneyManager"));
+    EXPECT_FALSE(player.sees("waitingCorner_mc"));
 }
 
 TEST_F(Bank, SavingTakesThreeSecondsAndEndsInThanks)

@@ -360,8 +360,8 @@ TEST(TownFigures, TheExplorerIsLitFromTheUpperLeftWhicheverWayTheyFace)
         return look("zbisoengine.tesselar.ideuse.Explorer", standsAt,
                     [frame](runtime::Clip& figure) { figure.child("explorer_mc").gotoFrame(frame); });
     };
-    // Up-right and down-right, against their mirrors. In profile the figure is drawn flat, with no side to light.
-    for (const auto& [right, left] : {std::pair(2, 8), {4, 6}}) {
+    // Up-right, right and down-right, against their mirrors. In profile only the hair's gleam shows the light.
+    for (const auto& [right, left] : {std::pair(2, 8), {3, 7}, {4, 6}}) {
         const auto [leftSide, rightSide] = compareSides(explorer(right), explorer(left), standsAt, aFigure);
         EXPECT_GT(leftSide - rightSide, 4) << "frame " << left;
     }

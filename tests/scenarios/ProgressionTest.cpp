@@ -217,6 +217,26 @@ TEST_F(Quests, ThoseMetEarlyWaitInTheSaveAndThenClimbSeveralLevelsInOneChain)
     EXPECT_THAT(player.sounds(), IsEmpty());
 }
 
+TEST_F(Quests, BookShowsItsPictureWholeWhereTheQuestsLeaveRoom)
+{
+    continueFrom({.questLevel = 12});
+    player.goTo(hill);
+    player.press("assistant_btn");
+    for (const auto& [level, isShown] : {std::pair(1, true), {3, true}, {7, false}}) {
+        player.press(game::numbered("singleLevelBtn", level, "_mc"));
+        ASSERT_EQ(player.sees("QuestManagerUI/picture_mc"), isShown) << "level " << level;
+        if (!isShown)
+            continue;
+        const runtime::Rect picture = player.get("QuestManagerUI/picture_mc").stageBounds();
+        for (int quest = 1; quest <= 4; ++quest) {
+            if (const std::string row = game::numbered("singleQuest", quest, "_mc"); player.sees(row)) {
+                EXPECT_TRUE(picture.intersected(player.get(row).stageBounds()).empty())
+                    << "level " << level << ", quest " << quest;
+            }
+        }
+    }
+}
+
 TEST_F(Quests, NoticesTakeThreeSecondsEachAndTheBookFollowsTheLast)
 {
     SavedGame game = makingProfit(200);

@@ -185,5 +185,44 @@ TEST_F(SaveAndContinue, GameBehindTheMenuKeepsWhatItSoldSinceItsSave)
     EXPECT_EQ(player.money() - 4000, player.number("totalProfit_txt"));
 }
 
+TEST_F(SaveAndContinue, SavingThatStopsIsToldOnceAndSoIsItsReturnWhilePlayGoesOn)
+{
+    continueAt(Shopkeeper::hill, SavedGame::smallShop());
+    const std::string lastSave = stores.savedString();
+    // Glancing four times a second, each time that the notice comes into view or changes its words.
+    std::vector<std::string> told;
+    std::string onShow;
+    bool hasTakenThePointer = false;
+    int frame = 0;
+    player.afterEachFrame = [&] {
+        if (++frame % 15 != 0)
+            return;
+        const auto* news = player.find("PopUp_SavingNotice/news_txt");
+        const std::string now = news ? Player::textOf(*news) : "";
+        if (!now.empty() && now != onShow)
+            told.push_back(now);
+        onShow = now;
+        hasTakenThePointer |= news && player.pointOn(*news->parent()).has_value();
+    };
+
+    stores.isRefusingWrites = true;
+    player.playDay();
+    ASSERT_THAT(told, ElementsAre("Your progress could not be saved."));
+    player.playDay();
+    player.goTo(Shopkeeper::school);
+    EXPECT_EQ(player.text("day_txt"), "DAY 3");
+    EXPECT_EQ(stores.savedString(), lastSave);
+
+    stores.isRefusingWrites = false;
+    player.goTo(Shopkeeper::hill);
+    player.playDay();
+    player.wait(6);
+    player.afterEachFrame = nullptr;
+    EXPECT_THAT(told, ElementsAre("Your progress could not be saved.", "Saving works again."));
+    EXPECT_FALSE(player.sees("PopUp_SavingNotice"));
+    EXPECT_FALSE(hasTakenThePointer);
+    EXPECT_EQ(saved(Slot::day), "4");
+}
+
 } // namespace
 } // namespace play

@@ -220,14 +220,18 @@ TEST_F(Town, HallOfFameShowsWhatIsEarnedAndExplainsAnyPlaque)
     player.sounds();
     player.press("achievement2_mc");
     EXPECT_EQ(plaque(2), 22);
+    EXPECT_EQ(player.text("PopUp_AchievementInfo/name_txt"), "Stand Rookie");
     EXPECT_EQ(player.text("info_txt"), "Having 3 stands");
     EXPECT_EQ(player.get("PopUp_AchievementInfo/picture_mc").currentFrame(), 2) << "the plaque's own picture";
+    EXPECT_EQ(player.get("PopUp_AchievementInfo/mark_mc").currentFrame(), 1) << "earned";
 
     player.tap("achievement20_mc");
     EXPECT_FALSE(player.sees("info_txt")) << "it rises again from below";
     player.wait(0.3);
     EXPECT_EQ(player.text("info_txt"), "Have total profit 100,000 gold");
+    EXPECT_EQ(player.text("PopUp_AchievementInfo/name_txt"), "The King!");
     EXPECT_EQ(player.get("PopUp_AchievementInfo/picture_mc").currentFrame(), 40) << "its picture, locked";
+    EXPECT_EQ(player.get("PopUp_AchievementInfo/mark_mc").currentFrame(), 2) << "still to earn";
     player.press("close_btn");
     EXPECT_EQ(plaque(2), 2);
     EXPECT_EQ(plaque(20), locked + 1);

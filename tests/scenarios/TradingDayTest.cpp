@@ -71,6 +71,8 @@ TEST_F(TradingDay, ProposalAndReportListEveryPlace)
     EXPECT_EQ(player.text("details1_txt"), places);
     EXPECT_EQ(player.text("details2_txt"), ": G  71\n: G  3,908\n: G  0\n: G  0\n: G  0\n");
     EXPECT_EQ(player.text("total_txt"), "G 3979");
+    for (int place = 1; place <= 5; ++place)
+        EXPECT_EQ(player.sees(game::numbered("notTrading", place, "_mc")), place > 2) << "place " << place;
 
     player.press("yes_btn");
     player.tradeUntilClosing();

@@ -15,19 +15,26 @@ const std::string& lateGame()
     return savedString;
 }
 
-/// The late game with the first `from` in one unfolded slot replaced; with no `from`, the whole slot.
-std::string edited(Slot slot, std::string_view from, std::string_view to)
+/// A game, the late one unless said, with the first `from` in one unfolded slot replaced; with no `from`, the whole
+/// slot.
+std::string edited(Slot slot, std::string_view from, std::string_view to, const std::string& savedString = lateGame())
 {
-    const std::string unfolded = unfold(lateGame());
+    const std::string unfolded = unfold(savedString);
     const auto lines = runtime::split(unfolded, "\n");
     std::vector<std::string> slots(lines.begin(), lines.end());
     slots[slot].replace(slots[slot].find(from), from.empty() ? std::string::npos : from.size(), to);
     return fold(runtime::join(slots, "\n"));
 }
 
-std::string with(Slot slot, std::string_view text)
+std::string with(Slot slot, std::string_view text, const std::string& savedString = lateGame())
 {
-    return edited(slot, "", text);
+    return edited(slot, "", text, savedString);
+}
+
+/// The late game with its first stand worth `value`, and the company worth `assets`.
+std::string worth(std::string_view value, std::string_view assets)
+{
+    return with(companyAssetsValue, assets, edited(stands, ";11000|", ";" + std::string(value) + "|"));
 }
 
 struct Case {
@@ -39,6 +46,8 @@ std::vector<Case> damagedSaves()
 {
     std::vector<std::string> tooFew = SavedGame::lateGame().slots();
     tooFew.pop_back();
+    SavedGame oversold = SavedGame::lateGame();
+    oversold.stands[0].boxes[0].sold = 13;
     // The first stand begins "5;1;4;1;1;1;2;1;1;": type, two colours, environment, slot, three of pose, and head.
     return {
         {"nothing at all", ""},
@@ -49,7 +58,12 @@ std::vector<Case> damagedSaves()
         {"money that is no number", with(money, "NaN")},
         {"money with a tail", with(money, "4000x")},
         {"money too great to count", with(money, "9223372036854775807")},
+        {"money below nothing", with(money, "-4000")},
+        {"money far below nothing", with(money, "-100000000000000")},
+        {"money beyond all there can be", with(money, "100000000000001")},
+        {"money written as a power of ten", with(money, "1e14")},
         {"savings below nothing", with(savedMoney, "-1")},
+        {"a best day in a month to come", with(monthOfBestProfit, "6")},
         {"a loan that the bank does not offer", with(debt, "5")},
         {"day 16", with(day, "16")},
         {"hour 0", with(hour, "0")},
@@ -68,7 +82,16 @@ std::vector<Case> damagedSaves()
         {"a day without its expenses", edited(incomeAndExpenses, ",1:0:9000:MD", "")},
         {"a nested list that is not Base64", edited(upgradesBought, "{", "!{")},
         {"a word deep in a month's report", edited(monthReports, ":11000:", ":many:")},
+        {"a day's income below nothing", edited(incomeAndExpenses, ":11000:", ":-11000:")},
         {"totals for four environments", edited(enviroSelling, "2400&131000&84000/", "")},
+        {"an income below nothing", edited(enviroSelling, "131000", "-131000")},
+        {"an area visited twice over", edited(achievementProgress, "0:0:{0:0:0:", "0:0:{0:0:2:")},
+        {"vegetables sold a negative number of times", edited(achievementProgress, "1:0:{0:0:0:", "1:0:{0:0:-1:")},
+        {"a company worth other than its stands", with(companyAssetsValue, "110001")},
+        {"a stand worth more than there can be", worth("100000000000001", "100000000099001")},
+        {"goods at a price below nothing", edited(stands, "3:0:90:", "3:0:-90:")},
+        {"goods with a reserved number other than the game's", edited(stands, "2:0:5:", "2:0:4:")},
+        {"more sold yesterday than was stocked", oversold.savedString()},
         {"a sixth type of stand", edited(stands, "5;1;4;", "6;1;4;")},
         {"a small stand with five boxes", edited(stands, "5;1;4;", "1;1;4;")},
         {"an eighth colour", edited(stands, "5;1;4;", "5;8;4;")},
@@ -124,7 +147,9 @@ TEST(OddSave, ThatPassesTheCheckPlaysADayAndSavesSoundly)
     const std::vector<Case> cases{
         {"all the money there can be", with(money, "100000000000000")},
         {"all the income there can be", edited(enviroSelling, "131000", "100000000000000")},
-        {"a stand worth all it can be", edited(stands, ";11000|", ";100000000000000|")},
+        {"a stand worth all it can be", worth("100000000000000", "100000000099000")},
+        {"a stand worth as little as it can be", worth("-100000000000000", "-99999999901000")},
+        {"vegetables sold many times", edited(achievementProgress, "1:0:{0:0:0:", "1:0:{0:0:500:")},
     };
     Trial trial;
     for (const auto& [name, savedString] : cases) {

@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "runtime/TextField.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,43 @@ TEST_F(DisplayTree, RemovedTweensStopWhereTheyAreAndCompleteNothing)
     EXPECT_EQ(inner.x(), 25);
     EXPECT_EQ(inner.y(), 0);
     EXPECT_EQ(marks, "");
+}
+
+/// Measures every character as ten pixels at any size, so that wrapping can be worked out by hand.
+class TenPixelsAChar : public Canvas {
+    void drawImage(const Image& /*image*/, const Paint& /*paint*/) override {}
+    void drawText(std::string_view /*line*/, const TextStyle& /*style*/, Point /*anchor*/,
+                  const Paint& /*paint*/) override
+    {
+    }
+    void fillStage(Colour /*colour*/, double /*alpha*/) override {}
+    double textWidth(std::string_view line, double /*size*/) override { return 10 * static_cast<double>(line.size()); }
+};
+
+TEST(TextFields, WrapBetweenWordsAndLeaveNoWordAloneOnALastLine)
+{
+    struct Row {
+        double width;
+        std::string_view text;
+        std::vector<std::string> lines;
+    };
+    for (const auto& [width, text, lines] : {
+             Row{180, "What can I do for you?", {"What can I", "do for you?"}},
+             {180, "Welcome, Sir.\nWhat can I do for you?", {"Welcome, Sir.", "What can I", "do for you?"}},
+             {180, "Finish every quest of a level", {"Finish every quest", "of a level"}},
+             {60, "Hello world", {"Hello", "world"}},
+             {200, "Please choose the package..", {"Please choose", "the package.."}},
+         }) {
+        Artwork artwork;
+        artwork.kind = Artwork::Kind::text;
+        artwork.box = {0, 0, width, 200};
+        artwork.style.size = 16;
+        artwork.lineHeight = 20;
+        TextField field(artwork);
+        field.setText(text);
+        TenPixelsAChar canvas;
+        EXPECT_EQ(field.layout(canvas).lines, lines) << text;
+    }
 }
 
 } // namespace

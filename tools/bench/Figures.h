@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -46,9 +47,23 @@ struct Busy {
     Milliseconds worst{};
     /// Whether it was a real window, rather than SDL's dummy one.
     bool isShown = false;
+    /// What drew it, as SDL names it.
+    std::array<char, 16> renderer{};
 };
 /// Trades in the real window, resized, calling `mark` as the measured span begins and as it ends.
 Busy tradeInWindow(int width, int height, const std::function<void()>& mark);
+
+struct DayInWindow {
+    /// The resident size in bytes, over the whole process.
+    std::int64_t peak = 0;
+    Milliseconds ninetyNinth{};
+    Milliseconds worst{};
+};
+/// Trades from opening to closing in the real window, resized, and leaves the day's report on show.
+DayInWindow tradeDayInWindow(int width, int height);
+
+/// Of this process, in bytes, since it started.
+std::int64_t peakBytesResident();
 
 /// In bytes.
 struct Memory {

@@ -124,16 +124,6 @@ private:
     }
 };
 
-/// `getrusage` would count the process that started this one too.
-std::int64_t peakBytesResident()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;)
-        if (std::int64_t kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
-            return kibibytes * 1024;
-    throw std::runtime_error("cannot read the peak memory");
-}
-
 std::int64_t bytesAllocated()
 {
     const auto heap = ::mallinfo2();
@@ -150,6 +140,16 @@ std::int64_t bytesOfRecords(play::MemoryStores& stores)
 }
 
 } // namespace
+
+std::int64_t peakBytesResident()
+{
+    // `getrusage` would count the process that started this one too.
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (std::int64_t kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
+            return kibibytes * 1024;
+    throw std::runtime_error("cannot read the peak memory");
+}
 
 Memory visitEveryScreenAndPlay120Months()
 {

@@ -36,6 +36,49 @@ Stillness watch(host::Window& window, const play::Ears& ears)
     return {window.framesDrawn() - framesBefore, busy / passed};
 }
 
+/// The time between each two frames drawn, for as long as `goesOn`.
+std::vector<Milliseconds> timeFrames(host::Window& window, const auto& goesOn)
+{
+    std::vector<Milliseconds> frames;
+    int drawn = window.framesDrawn();
+    for (auto last = WallClock::now(); goesOn();) {
+        window.runFrame(runtime::Runtime::getInstance());
+        if (window.framesDrawn() != drawn) {
+            const auto now = WallClock::now();
+            frames.emplace_back(now - last);
+            last = now;
+            drawn = window.framesDrawn();
+        }
+    }
+    if (frames.empty())
+        throw std::runtime_error("the window drew nothing");
+    return frames;
+}
+
+const runtime::Library& quietLibrary()
+{
+    doWithoutDisplayIfNeedBe();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    return play::Player::library();
+}
+
+/// The busiest shop just opened in the real window at some size, with the music playing.
+struct ShopInWindow {
+    ShopInWindow(int width, int height)
+    {
+        SDL_SetWindowSize(&window.native(), width, height);
+        audio.playMusic(player.ears.music, player.ears.musicVolume);
+        player.openShop();
+        // Long enough for the window to take its size and for the morning's textures to load.
+        runFor(window, 1s);
+    }
+
+    host::Window window{quietLibrary()};
+    play::MemoryStores stores;
+    BusiestGame player{stores};
+    host::SdlAudio audio{play::Player::library().folder()};
+};
+
 } // namespace
 
 WallClock::time_point showFirstFrame()
@@ -76,38 +119,25 @@ Stillness watchStillScreens()
 Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
 {
     constexpr auto span = 6s;
-    doWithoutDisplayIfNeedBe();
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    host::Window window(play::Player::library());
-    SDL_SetWindowSize(&window.native(), width, height);
-
-    play::MemoryStores stores;
-    BusiestGame player(stores);
-    host::SdlAudio audio(play::Player::library().folder());
-    audio.playMusic(player.ears.music, player.ears.musicVolume);
-    player.openShop();
-    // Long enough for the window to take its size and for the morning's textures to load.
-    runFor(window, 1s);
-
+    ShopInWindow shop(width, height);
     mark();
-    std::vector<Milliseconds> frames;
-    int drawn = window.framesDrawn();
-    auto last = WallClock::now();
-    for (const auto end = last + span; WallClock::now() < end;) {
-        window.runFrame(runtime::Runtime::getInstance());
-        if (window.framesDrawn() != drawn) {
-            const auto now = WallClock::now();
-            frames.emplace_back(now - last);
-            last = now;
-            drawn = window.framesDrawn();
-        }
-    }
+    const auto end = WallClock::now() + span;
+    const std::vector<Milliseconds> frames = timeFrames(shop.window, [&end] { return WallClock::now() < end; });
     mark();
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (frames.empty())
-        throw std::runtime_error("the window drew nothing");
-    return {static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
-            percentile(frames, 100), driver != "dummy"};
+    Busy busy{static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
+              percentile(frames, 100), driver != "dummy"};
+    shop.window.rendererName().copy(busy.renderer.data(), busy.renderer.size() - 1);
+    return busy;
+}
+
+DayInWindow tradeDayInWindow(int width, int height)
+{
+    ShopInWindow shop(width, height);
+    const std::vector<Milliseconds> frames =
+        timeFrames(shop.window, [&shop] { return shop.player.sees("speedUpGame_mc"); });
+    runFor(shop.window, 1s);
+    return {peakBytesResident(), percentile(frames, 99), percentile(frames, 100)};
 }
 
 } // namespace bench

@@ -19,13 +19,11 @@ namespace {
 using namespace bench;
 using namespace std::chrono_literals;
 
-/// Runs this program again to take one measurement, which it hands back as it lies in memory. Started as a player
-/// starts the game, it also starts itself once more on huge pages, as the game does.
+/// Runs this program again to take one measurement, which it hands back as it lies in memory.
 template <class Result>
-Result inFreshProcess(const std::string& errand, bool asPlayersStartIt = false)
+Result inFreshProcess(const std::string& errand)
 {
-    const std::string command = std::string(asPlayersStartIt ? "exec env -u GLIBC_TUNABLES " : "exec ") + "/proc/" +
-                                std::to_string(::getpid()) + "/exe " + errand;
+    const std::string command = "exec /proc/" + std::to_string(::getpid()) + "/exe " + errand;
     const host::Owned<std::FILE, ::pclose> child(::popen(command.c_str(), "r"));
     Result result{};
     if (!child || std::fread(&result, sizeof result, 1, child.get()) != 1)
@@ -62,8 +60,9 @@ void readAll(int from, void* into, std::size_t size)
     }
 }
 
-/// Trading in a window of this size, in a fresh process whose share of a core is taken from outside it.
-std::pair<Busy, double> watchTradingInWindow(int width, int height)
+/// Trading in a window of this size, in a fresh process whose share of a core is taken from outside it. Where
+/// `softwareOpenGl`, SDL is left to choose the renderer and finds OpenGL only imitated on the processor.
+std::pair<Busy, double> watchTradingInWindow(int width, int height, bool softwareOpenGl)
 {
     std::array<int, 2> toChild{};
     std::array<int, 2> fromChild{};
@@ -77,6 +76,11 @@ std::pair<Busy, double> watchTradingInWindow(int width, int height)
             ::close(end);
         const std::string across = std::to_string(width);
         const std::string down = std::to_string(height);
+        if (softwareOpenGl) {
+            ::unsetenv("SDL_RENDER_DRIVER");
+            // Mesa's own switch, which also holds where there is a graphics card.
+            ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        }
         ::execl("/proc/self/exe", "bench", "window", across.c_str(), down.c_str(), nullptr);
         ::_exit(127);
     }
@@ -112,7 +116,9 @@ void runErrand(std::string_view errand, int argc, char** argv)
         std::fflush(stdout);
         while (std::fgetc(stdin) != EOF) {
         }
-    } else if (errand == "start")
+    } else if (errand == "day" && argc == 4)
+        handBack(tradeDayInWindow(std::stoi(argv[2]), std::stoi(argv[3])));
+    else if (errand == "start")
         handBack(showFirstFrame());
     else if (errand == "still")
         handBack(watchStillScreens());
@@ -138,10 +144,11 @@ void printRow(std::string_view figure, std::string_view target, const std::strin
               << std::endl;
 }
 
+constexpr std::int64_t kilobyte = 1000;
+constexpr std::int64_t megabyte = 1000 * kilobyte;
+
 void printMemoryRow()
 {
-    constexpr std::int64_t kilobyte = 1000;
-    constexpr std::int64_t megabyte = 1000 * kilobyte;
     // No two mornings have the same customers about. A leak of one small block a day would be more than this.
     constexpr std::int64_t noise = 50 * kilobyte;
     const auto memory = inFreshProcess<Memory>("memory");
@@ -157,25 +164,42 @@ void printWindowRows()
     struct Row {
         int width;
         int height;
+        bool softwareOpenGl;
         std::string_view target;
         bool (*isMet)(const Busy& busy, double shareOfCore);
     };
+    const auto drawnBySdl = [](const Busy& busy) { return std::string_view(busy.renderer.data()) == "software"; };
     constexpr std::array rows{
-        Row{800, 480, "60 frames a second, under 12 % of a core",
+        Row{800, 480, false, "60 frames a second, under 12 % of a core",
             [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.12; }},
-        Row{1920, 1050, "60 frames a second, under 40 % of a core",
+        Row{1920, 1050, false, "60 frames a second, under 40 % of a core",
             [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.40; }},
-        Row{2400, 1440, "99 in 100 frames within 20 ms",
+        Row{2400, 1440, false, "99 in 100 frames within 20 ms",
             [](const Busy& busy, double /*share*/) { return busy.ninetyNinth <= 20ms; }},
+        Row{800, 480, true, "drawn by SDL's software renderer, 60 frames a second, under 12 % of a core",
+            [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.12; }},
     };
     for (const Row& row : rows) {
-        const auto [busy, share] = watchTradingInWindow(row.width, row.height);
+        const auto [busy, share] = watchTradingInWindow(row.width, row.height, row.softwareOpenGl);
+        const std::string_view renderer = busy.renderer.data();
         printRow("busiest trading in the window at " + std::to_string(row.width) + " x " + std::to_string(row.height) +
-                     ", software renderer" + (busy.isShown ? "" : " (no display: SDL's dummy window)"),
+                     (row.softwareOpenGl ? ", OpenGL imitated in software" : "") + ", " + std::string(renderer) +
+                     " renderer" + (busy.isShown ? "" : " (no display: SDL's dummy window)"),
                  row.target,
-                 fixed(busy.framesPerSecond, 0) + " frames a second, " + fixed(share * 100, 1) +
+                 (row.softwareOpenGl ? "drawn by " + std::string(renderer) + ", " : std::string()) +
+                     fixed(busy.framesPerSecond, 0) + " frames a second, " + fixed(share * 100, 1) +
                      " % (99 in 100 within " + text(busy.ninetyNinth) + ", worst " + text(busy.worst) + ")",
-                 row.isMet(busy, share));
+                 row.isMet(busy, share) && (!row.softwareOpenGl || drawnBySdl(busy)));
+    }
+    for (const Row& row : rows) {
+        const auto day =
+            inFreshProcess<DayInWindow>("day " + std::to_string(row.width) + " " + std::to_string(row.height));
+        printRow("peak memory over a day of busiest trading in the window at " + std::to_string(row.width) + " x " +
+                     std::to_string(row.height) + ", software renderer",
+                 "120 MB or less",
+                 std::to_string(day.peak / megabyte) + " MB (99 in 100 frames within " + text(day.ninetyNinth) +
+                     ", worst " + text(day.worst) + ")",
+                 day.peak <= 120 * megabyte);
     }
 }
 
@@ -199,7 +223,7 @@ void printTable()
 
     const Milliseconds start = medianOf(5, [] {
         const auto launched = WallClock::now();
-        return inFreshProcess<WallClock::time_point>("start", true) - launched;
+        return inFreshProcess<WallClock::time_point>("start") - launched;
     });
     printRow("start to first frame", "within 300 ms", text(start), start <= 300ms);
 
@@ -216,8 +240,8 @@ void printTable()
 
 int main(int argc, char** argv)
 {
-    // As the game does, and the processes it starts to measure inherit it.
-    host::startOnHugePages(argv);
+    // As the game does, in each process that it starts to measure too.
+    host::keepHeapOnHugePages();
     try {
         if (argc > 1 && std::string_view(argv[1]) == "windows") {
             // Only the window's rows, which take a fraction of the whole table's time.

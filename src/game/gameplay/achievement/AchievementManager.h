@@ -17,16 +17,13 @@ public:
 
     /// The lengths of the rows of progress: the town's areas, and then four kinds of goods in each.
     static constexpr std::array progressShape{3, 4, 4, 4, 4};
+    /// Whether a row of progress counts what was sold, rather than marking what was done.
+    static constexpr bool isTally(std::size_t row) { return row == vegetables || row == fruits; }
 
     AchievementManager() { resetData(); }
 
     void resetData();
     void dismissBanner() { arrayOfPopUp_NewAchievementUnlockeds.removeAll(); }
-    bool isBannerInTheGap() const
-    {
-        const PopUp_NewAchievementUnlocked* banner = arrayOfPopUp_NewAchievementUnlockeds.get();
-        return banner && banner->isInTheGap();
-    }
 
     /// Unlocks and announces it if it has been earned. Some take a figure that only the caller knows.
     void checkAchievement(DatabaseAchievements::Id id, std::int64_t value = 0);

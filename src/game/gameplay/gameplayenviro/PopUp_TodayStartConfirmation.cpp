@@ -31,6 +31,10 @@ void PopUp_TodayStartConfirmation::reinitTodayStartConfirmation()
         return ": G  " + StringOperation::getSplitNumberStringBy3(enviro.getDailyCost()) + '\n';
     }));
     setText("total_txt", "G " + std::to_string(GamePlayDataManager::getTotalWholesaleToday()));
+    // A place without a stand has nothing to pay for: its row says so rather than show a zero.
+    int place = 0;
+    for (const auto& enviro : enviros)
+        setChildVisible(numbered("notTrading", ++place, "_mc"), enviro->getNumberOfStand() == 0);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/View.h"
+#include "game/gameplay/TopEdgeStrip.h"
 
 namespace game {
 
@@ -12,21 +12,24 @@ struct QuestNotice {
     int idQuestInLevel = 1;
 };
 
-/// Comes down from the top edge for three seconds, and removes itself.
-class PopUp_QuestNotification : public View {
+/// Comes down from the top edge for three seconds, and removes itself. It has no buttons, so presses pass through it.
+class PopUp_QuestNotification : public TopEdgeStrip {
 public:
-    explicit PopUp_QuestNotification(QuestNotice notice);
+    explicit PopUp_QuestNotification(QuestNotice announced);
 
 private:
-    /// The frames of the artwork, each only as tall as its words, so as to hide little. They hang between the clock
-    /// and the money; the same pages follow at the left edge, for when the day report keeps the top centre for its
-    /// banner or a trophy holds the gap there.
+    /// The pages of the artwork, each only as tall as its words, so as to hide little. The same pages follow for
+    /// each place: between the clock and the money, then at the left edge.
     enum Page { shortQuest = 1, longQuest, level, lastLevel, pagesPerPlace = lastLevel };
+    enum Place { betweenClockAndMoney, atTheLeftEdge, places };
 
     void init() override;
-    void say(Page page, std::string_view heading, std::string_view line);
+    int frameIn(int place) const override;
+    void fill() override;
 
-    bool atTheLeftEdge;
+    QuestNotice notice;
+    std::string heading;
+    std::string_view line;
 };
 
 } // namespace game

@@ -23,7 +23,6 @@ public:
     void updateStatus(DatabaseQuest::Id id, std::int64_t value = 0);
 
     bool isQuestCompleted(int level, int index) const { return arrayOfQuestCompleted.list(level - 1).isSet(index - 1); }
-    bool isNoticeOnShow() const { return !arrayOfPopUp_QuestNotifications.empty(); }
     bool isAllLevelCompleted() const { return isAllQuestInLevelCompleted(DatabaseQuest::levelCount); }
     /// How a quest stands in the list of those met early: "7_3".
     static std::string keyOf(int level, int index) { return std::to_string(level) + numbered("_", index); }

@@ -28,8 +28,12 @@ void QuestManagerUI::showLevel(int idLevel)
 
 void QuestManagerUI::showQuests(int idLevel) const
 {
+    const int quests = DatabaseQuest::getNumberOfQuestInLevel(idLevel);
+    Clip& picture = child("picture_mc");
+    picture.setVisible(quests < 4);
+    picture.gotoFrame(quests < 3 ? 1 : 2);
     for (int index = 1; index <= std::ranges::max(DatabaseQuest::questsPerLevel); ++index) {
-        const bool exists = index <= DatabaseQuest::getNumberOfQuestInLevel(idLevel);
+        const bool exists = index <= quests;
         Clip& row = child(numbered("singleQuest", index, "_mc"));
         Clip& number = child(numbered("idQuest", index, "_mc"));
         row.setVisible(exists);

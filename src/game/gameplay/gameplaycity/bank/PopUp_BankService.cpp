@@ -101,6 +101,8 @@ Point PopUp_BankService::placeOfServiceBtn_mc(int idService) const
 
 void PopUp_BankService::arrangeBorrowAndRepayBtn_mcs() const
 {
+    // The waiting corner lies where the loan buttons step aside to, and would peek out from under them.
+    setChildVisible("waitingCorner_mc", isServiceBtn_mcsOnInitialPlace);
     for (const int service : debtServices)
         serviceButton(service).setY(placeOfServiceBtn_mc(service).y);
 }
@@ -109,6 +111,7 @@ void PopUp_BankService::moveServiceBtn_mcs(bool toInitialPlace)
 {
     if (std::exchange(isServiceBtn_mcsOnInitialPlace, toInitialPlace) == toInitialPlace)
         return;
+    setChildVisible("waitingCorner_mc", toInitialPlace);
     for (const int service : debtServices) {
         Clip& button = serviceButton(service);
         if (!toInitialPlace)

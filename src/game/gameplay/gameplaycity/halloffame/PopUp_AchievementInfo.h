@@ -18,10 +18,12 @@ public:
     void reinitAchievementInfo(int idAchievement)
     {
         attachUsingTween();
+        setText("name_txt", DatabaseAchievements::getName(idAchievement));
         setText("info_txt", DatabaseAchievements::getDescription(idAchievement));
         // The same picture as on the plaque, greyed and locked while it is still to earn.
         const bool earned = AchievementManager::getInstance().isAchievementUnlocked(idAchievement);
         child("picture_mc").gotoFrame(earned ? idAchievement : idAchievement + DatabaseAchievements::count);
+        child("mark_mc").gotoFrame(earned ? 1 : 2);
     }
 
 private:
