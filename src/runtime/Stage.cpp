@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 
+#include <cmath>
 #include <utility>
 
 namespace runtime {
@@ -57,8 +58,15 @@ void Stage::showPressed(bool isPressed)
         button->invalidate();
 }
 
+Point Stage::settled(Point point) const
+{
+    // A window of no size yields points that are no numbers. Such a point leaves the pointer where it was.
+    return std::isfinite(point.x) && std::isfinite(point.y) ? point : pointerAt;
+}
+
 void Stage::pointerMove(Point point)
 {
+    point = settled(point);
     pointerAt = point;
     hover(objectAt(point));
     DisplayObject& target = objectAt(point);
@@ -68,6 +76,7 @@ void Stage::pointerMove(Point point)
 
 void Stage::pointerDown(Point point)
 {
+    point = settled(point);
     if (!pressPath.empty())
         release(*this);
     pointerMove(point);
@@ -89,6 +98,7 @@ void Stage::release(DisplayObject& target)
 
 void Stage::pointerUp(Point point)
 {
+    point = settled(point);
     pointerMove(point);
     if (pressPath.empty())
         return;

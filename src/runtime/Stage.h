@@ -30,6 +30,7 @@ private:
     using Path = std::vector<std::weak_ptr<DisplayObject>>;
 
     static Path pathTo(DisplayObject& object);
+    Point settled(Point point) const;
     void hover(DisplayObject& target);
     void showPressed(bool isPressed);
     void release(DisplayObject& target);

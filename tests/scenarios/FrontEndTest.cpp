@@ -270,7 +270,18 @@ TEST_F(FrontEnd, SliderFollowsADragAnywhereUntilTheRelease)
     player.stage().pointerDown(pointOnSlider("barBGM_mc", 0.25));
     EXPECT_NEAR(player.ears.musicVolume, 0.25, closely);
     EXPECT_TRUE(player.stage().showsHandCursor());
-    for (const auto& [x, volume] : {std::pair(-50.0, 0.0), {325.4, 0}, {790, 1}, {561.75, 1}, {443.575, 0.5}}) {
+    // Points far off, and those that a window of no size would give, which leave the knob where it was.
+    constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
+    constexpr double endless = std::numeric_limits<double>::infinity();
+    for (const auto& [x, volume] : {std::pair(-50.0, 0.0),
+                                    {325.4, 0},
+                                    {790, 1},
+                                    {1e300, 1},
+                                    {561.75, 1},
+                                    {-1e300, 0},
+                                    {443.575, 0.5},
+                                    {noNumber, 0.5},
+                                    {endless, 0.5}}) {
         player.stage().pointerMove({x, 10});
         EXPECT_FALSE(player.stage().showsHandCursor());
         EXPECT_NEAR(player.ears.musicVolume, volume, closely) << x;

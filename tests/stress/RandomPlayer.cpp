@@ -211,19 +211,24 @@ void RandomPlayer::tapAnywhere()
 void RandomPlayer::hover()
 {
     // A mouse moves by whole pixels of the window, which are fractions of a stage pixel. Half the time it stops a
-    // hair inside the far edge of a picture instead, where its mask is easiest to overreach.
+    // hair inside the far edge of a picture instead, where its mask is easiest to overreach, and now and then it is
+    // carried far off the window.
     constexpr std::array pixelsPerPoint{1.0, 1.5, 2.0, 2.25, 3.0};
     const double scale = game::rowOf(pixelsPerPoint, 1 + random.below(pixelsPerPoint.size()));
     const auto onGrid = [&](double length) { return std::floor(random.fraction() * length * scale) / scale; };
-    Point point{onGrid(runtime::stageWidth), onGrid(runtime::stageHeight)};
+    const auto farOff = [&] { return std::ldexp(random.below(2) == 0 ? -1 : 1, 10 + random.below(1000)); };
     std::vector<const runtime::Picture*> pictures;
     for (const DisplayObject* object : Player::shownWithin(player.stage()))
         if (const auto* picture = dynamic_cast<const runtime::Picture*>(object))
             pictures.push_back(picture);
-    if (random.below(2) == 0 && !pictures.empty()) {
-        const auto& picture = *pictures[static_cast<std::size_t>(random.below(static_cast<int>(pictures.size())))];
-        point = Player::besideFarEdge(picture, 2 * random.fraction());
-    }
+
+    Point point{onGrid(runtime::stageWidth), onGrid(runtime::stageHeight)};
+    if (const int choice = random.below(20); choice == 0)
+        point = {farOff(), farOff()};
+    else if (choice <= 10 && !pictures.empty())
+        point =
+            Player::besideFarEdge(*pictures[static_cast<std::size_t>(random.below(static_cast<int>(pictures.size())))],
+                                  2 * random.fraction());
     diary.back().append(" then over ").append(std::to_string(point.x)).append(", ").append(std::to_string(point.y));
     player.stage().pointerMove(point);
     auditor.inspect();
