@@ -243,6 +243,16 @@ protected:
         }
     }
 
+    void tradeTheFirstStandOfTheHillUntilClosing()
+    {
+        player.goTo(Shopkeeper::hill);
+        player.buyStand(2);
+        player.openStand(2);
+        player.hold("goodsBox1_mc/increaseStock_btn", 3);
+        player.openShop();
+        player.tradeUntilClosing();
+    }
+
     void visit(std::string_view button, const std::string& name)
     {
         player.press(button);
@@ -485,12 +495,7 @@ TEST_F(Layout, EveryQuestNotice)
         for (int quest = 1; quest <= game::DatabaseQuest::getNumberOfQuestInLevel(level); ++quest)
             game.questsMetEarly.push_back(numbered("", level, "_") + std::to_string(quest));
     continueFrom(game);
-    player.goTo(Shopkeeper::hill);
-    player.buyStand(2);
-    player.openStand(2);
-    player.hold("goodsBox1_mc/increaseStock_btn", 3);
-    player.openShop();
-    player.tradeUntilClosing();
+    tradeTheFirstStandOfTheHillUntilClosing();
 
     int notices = 0;
     for (; player.sees("PopUp_QuestNotification"); player.wait(3))
@@ -563,12 +568,7 @@ TEST_F(Layout, TheTopEdgeMakesWayInWhateverOrderThingsCome)
     // The first close of a new game brings a quest, a trophy and the banner at once, and the report is answered at
     // once: the Quests button takes a press as soon as the reports have gone.
     player.startNewGame();
-    player.goTo(Shopkeeper::hill);
-    player.buyStand(2);
-    player.openStand(2);
-    player.hold("goodsBox1_mc/increaseStock_btn", 3);
-    player.openShop();
-    player.tradeUntilClosing();
+    tradeTheFirstStandOfTheHillUntilClosing();
     ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
     player.tap("PopUp_TodayReport/yes_btn");
     player.wait(0.5);
