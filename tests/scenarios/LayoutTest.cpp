@@ -5,6 +5,8 @@
 #include "game/database/DatabaseQuest.h"
 
 #include <cstdlib>
+#include <map>
+#include <set>
 
 namespace play {
 namespace {
@@ -84,6 +86,131 @@ bool holdsPatch(const Rect& area, Point size, double step, const auto& isGood)
     return false;
 }
 
+/// Looks at the top edge after every frame. Nothing that comes down from it may take a press meant for a button
+/// that the player can reach, leave such a button wholly covered, hide the clock, the date or the money while no
+/// window dims them, or lie under the day report's banner or over another strip once it has come down. A fault
+/// counts once it has lasted a fifth of a second: the strips make way within a tenth, and a dimmer takes a fifth to
+/// fade.
+class TopEdgeWatch {
+public:
+    explicit TopEdgeWatch(Player& watched) : player(watched)
+    {
+        player.afterEachFrame = [this] {
+            if (++frames % framesPerLook == 0)
+                look();
+        };
+    }
+    TopEdgeWatch(const TopEdgeWatch&) = delete;
+    TopEdgeWatch& operator=(const TopEdgeWatch&) = delete;
+    ~TopEdgeWatch() { player.afterEachFrame = nullptr; }
+
+    std::set<std::string> faults;
+
+private:
+    static constexpr int framesPerLook = 3;
+    static constexpr int looksToMakeWay = 4;
+    static constexpr double lowestButtonWatched = 200;
+    static constexpr double probeStep = 6;
+    static constexpr std::array readouts{"time_txt",  "dayName_txt",   "day_txt",
+                                         "month_txt", "userMoney_txt", "userMoney_mc"};
+
+    void look()
+    {
+        strips.clear();
+        for (const char* kind : {"PopUp_QuestNotification", "PopUp_NewAchievementUnlocked", "Banner"})
+            if (DisplayObject* strip = player.find(kind))
+                strips.push_back(strip);
+        resting.clear();
+        std::ranges::copy_if(strips, std::back_inserter(resting), [](const auto* strip) { return strip->y() == 0; });
+
+        std::set<std::string> now;
+        lookAtButtons(now);
+        lookAtFigures(now);
+        for (std::size_t one = 0; one < resting.size(); ++one)
+            for (std::size_t other = one + 1; other < resting.size(); ++other)
+                if (!resting[other]->stageBounds().intersected(resting[one]->stageBounds()).empty())
+                    now.insert(nameOf(*resting[one]) + " and " + nameOf(*resting[other]) + " overlap");
+
+        std::map<std::string, int> lasting;
+        for (const std::string& fault : now)
+            if ((lasting[fault] = since.contains(fault) ? since[fault] + 1 : 1) > looksToMakeWay)
+                faults.insert(fault);
+        since = std::move(lasting);
+    }
+
+    /// Each button near the top is pressed where it would take the press with nothing at the top edge, found with
+    /// the strips put away for a moment.
+    void lookAtButtons(std::set<std::string>& now)
+    {
+        const auto showStrips = [this](bool isShown) {
+            for (DisplayObject* strip : strips)
+                strip->setVisible(isShown);
+        };
+        showStrips(false);
+        std::map<const DisplayObject*, std::vector<Point>> reachable;
+        for (const DisplayObject* button : Player::shownWithin(player.stage())) {
+            const Rect area = button->stageBounds().intersected(stageRect);
+            if (!button->isButton() || area.y > lowestButtonWatched)
+                continue;
+            for (double y = area.y + probeStep / 2; y < area.bottom(); y += probeStep)
+                for (double x = area.x + probeStep / 2; x < area.right(); x += probeStep)
+                    if (button->contains(player.stage().objectAt({x, y})))
+                        reachable[button].push_back({x, y});
+        }
+        showStrips(true);
+
+        for (const auto& [button, points] : reachable) {
+            bool isReached = false;
+            for (const Point point : points) {
+                const DisplayObject& hit = player.stage().objectAt(point);
+                isReached = isReached || button->contains(hit);
+                if (const DisplayObject* strip = stripOver(hit))
+                    now.insert(nameOf(*strip) + " takes a press meant for " + nameOf(*button));
+            }
+            if (!isReached)
+                now.insert(nameOf(*button) + " is wholly covered");
+        }
+    }
+
+    /// A figure behind a dialog's dimmer may wait until the dialog has gone.
+    void lookAtFigures(std::set<std::string>& now) const
+    {
+        const std::vector<DisplayObject*> shown = Player::shownWithin(player.stage());
+        const auto isDimmed = [&](std::size_t at) {
+            return std::any_of(
+                shown.begin() + static_cast<std::ptrdiff_t>(at) + 1, shown.end(), [&](const auto* later) {
+                    const auto* dialog = dynamic_cast<const runtime::Clip*>(later);
+                    const DisplayObject* dimmer = dialog ? dialog->findChild<DisplayObject>("dimmer_mc") : nullptr;
+                    return dimmer && dimmer->isVisible() && !dialog->contains(*shown[at]);
+                });
+        };
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            if (std::ranges::find(readouts, shown[at]->name()) == readouts.end() || isDimmed(at))
+                continue;
+            for (const DisplayObject* strip : resting)
+                if (nameOf(*strip) != "Banner" && !strip->stageBounds().intersected(shown[at]->stageBounds()).empty())
+                    now.insert(nameOf(*strip) + " hides " + nameOf(*shown[at]));
+        }
+    }
+
+    const DisplayObject* stripOver(const DisplayObject& object) const
+    {
+        const auto found = std::ranges::find_if(strips, [&](const auto* strip) { return strip->contains(object); });
+        return found == strips.end() ? nullptr : *found;
+    }
+
+    static std::string nameOf(const DisplayObject& object)
+    {
+        return object.name().empty() ? Player::classOf(object) : std::string(object.name());
+    }
+
+    Player& player;
+    int frames = 0;
+    std::vector<DisplayObject*> strips;
+    std::vector<const DisplayObject*> resting;
+    std::map<std::string, int> since;
+};
+
 class Layout : public Scenario {
 protected:
     static SavedGame tycoon()
@@ -115,6 +242,16 @@ protected:
             std::filesystem::create_directories(folder);
             player.shot(std::filesystem::path(folder) / (name + ".png"));
         }
+    }
+
+    void tradeTheFirstStandOfTheHillUntilClosing()
+    {
+        player.goTo(Shopkeeper::hill);
+        player.buyStand(2);
+        player.openStand(2);
+        player.hold("goodsBox1_mc/increaseStock_btn", 3);
+        player.openShop();
+        player.tradeUntilClosing();
     }
 
     void visit(std::string_view button, const std::string& name)
@@ -371,12 +508,7 @@ TEST_F(Layout, EveryQuestNotice)
         for (int quest = 1; quest <= game::DatabaseQuest::getNumberOfQuestInLevel(level); ++quest)
             game.questsMetEarly.push_back(numbered("", level, "_") + std::to_string(quest));
     continueFrom(game);
-    player.goTo(Shopkeeper::hill);
-    player.buyStand(2);
-    player.openStand(2);
-    player.hold("goodsBox1_mc/increaseStock_btn", 3);
-    player.openShop();
-    player.tradeUntilClosing();
+    tradeTheFirstStandOfTheHillUntilClosing();
 
     int notices = 0;
     for (; player.sees("PopUp_QuestNotification"); player.wait(3))
@@ -431,6 +563,73 @@ TEST_F(Layout, NoticesAndTrophiesHideNothingThePlayerIsWatching)
         player.wait(0.1);
     expectClear("PopUp_QuestNotification", {"userMoney_mc", "PopUp_AssistantUpgrade/close_btn"});
     stop("notice-upgrade");
+}
+
+TEST_F(Layout, TheTopEdgeMakesWayInWhateverOrderThingsCome)
+{
+    const auto expectNoFault = [](TopEdgeWatch& watch, std::string_view order) {
+        EXPECT_THAT(watch.faults, testing::IsEmpty()) << order;
+        watch.faults.clear();
+    };
+    const auto tapAtOnce = [this](std::string_view button) {
+        EXPECT_TRUE(player.canTap(button)) << button;
+        if (player.canTap(button))
+            player.tap(button);
+    };
+    TopEdgeWatch watch(player);
+
+    // The first close of a new game brings a quest, a trophy and the banner at once, and the report is answered at
+    // once: the Quests button takes a press as soon as the reports have gone.
+    player.startNewGame();
+    tradeTheFirstStandOfTheHillUntilClosing();
+    ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
+    player.tap("PopUp_TodayReport/yes_btn");
+    player.wait(0.5);
+    player.tap("PopUp_Reports/close_btn");
+    player.wait(0.5);
+    ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
+    tapAtOnce("assistant_btn");
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("PopUp_QuestManager"));
+    expectNoFault(watch, "the first close");
+
+    // A level is completed at the close, and the quest book opens over the report and under its banner.
+    continueFrom({.furthestUpdate = 1, .stands = {{}}});
+    player.readQuestNotices();
+    player.goTo(Shopkeeper::hill);
+    player.openShop();
+    player.tradeUntilClosing();
+    while (!player.sees("PopUp_QuestManager"))
+        player.wait(0.1);
+    player.wait(0.5);
+    tapAtOnce("companyStatusBtn_mc");
+    tapAtOnce("questStatusBtn_mc");
+    player.press("PopUp_QuestManager/ok_btn");
+    player.closeReports();
+    expectNoFault(watch, "a level-up at the close");
+
+    // A trophy holds the gap beside the clock when a quest notice comes, with the stand window open and then shut.
+    continueFrom({.money = 9000, .stands = {{}, {.enviro = 2, .head = 2}}, .questLevel = 2});
+    player.goTo(Shopkeeper::hill);
+    player.buyStand(1);
+    player.openStand(2);
+    ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
+    player.tap("goodsBox1_mc/nextPrice_btn");
+    player.wait(1);
+    ASSERT_TRUE(player.sees("PopUp_QuestNotification"));
+    ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
+    player.tap("PopUp_StandManagement/close_btn");
+    player.readQuestNotices();
+    expectNoFault(watch, "a trophy, then a notice");
+
+    // An upgrade in a department, whose window has its money box and its close button at the top.
+    continueFrom({.money = 100'000, .furthestUpdate = 5, .questLevel = 3});
+    player.goTo(Shopkeeper::office);
+    player.openDepartment(1);
+    player.orderUpgrade(4);
+    player.readQuestNotices();
+    player.press("PopUp_AssistantUpgrade/close_btn");
+    expectNoFault(watch, "an upgrade");
 }
 
 TEST_F(Layout, EveryUpdateNotice)

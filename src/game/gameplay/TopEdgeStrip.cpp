@@ -138,9 +138,9 @@ void TopEdgeStrip::checkAgainSoon()
 
 void TopEdgeStrip::arrange()
 {
-    const std::vector<TopEdgeStrip*> strips = onShow();
-    if (strips.empty())
-        return;
+    std::vector<TopEdgeStrip*> strips;
+    std::ranges::copy_if(onShow(), std::back_inserter(strips),
+                         [this](const TopEdgeStrip* strip) { return stageOf(*strip) == stageOf(*this); });
     // The strips are what is being placed, so the pointer is let through them while asking what lies beneath.
     for (TopEdgeStrip* strip : strips)
         strip->setTakesPointer(false);

@@ -21,9 +21,6 @@ public:
     /// Where it hangs once it has come down, on the stage.
     runtime::Rect restingPlace() const;
 
-    /// Lays out every strip on show.
-    static void arrange();
-
 protected:
     /// The rank decides who chooses first. The places are listed from the one liked best.
     TopEdgeStrip(std::string_view symbol, int order, int placesToChooseFrom, bool takesPresses);
@@ -39,6 +36,8 @@ protected:
     virtual void fill() = 0;
 
 private:
+    /// Lays out every strip on show on the same stage.
+    void arrange();
     void moveTo(int place);
     runtime::Rect restingPlace(int place);
     double costOf(int place, const std::vector<const TopEdgeStrip*>& above);

@@ -16,10 +16,15 @@ public:
     void reinitNewAchievementUnlocked(int id);
 
 private:
-    /// The frames of the artwork: the gap beside the clock, the right-hand column, and over the money.
-    enum Place { inTheGap, inTheColumn, overTheMoney, places };
+    /// From the place liked best: the gap beside the clock, the right-hand column, below the gap, below the clock,
+    /// and over the money.
+    enum Place { inTheGap, inTheColumn, belowTheGap, belowTheClock, overTheMoney, places };
 
-    int frameIn(int place) const override { return place + 1; }
+    int frameIn(int place) const override
+    {
+        constexpr std::array<int, places> frames{1, 2, 4, 5, 3};
+        return frames.at(static_cast<std::size_t>(place));
+    }
     void fill() override;
 
     int idAchievement = 1;
