@@ -92,12 +92,12 @@ bool waitForEvent(SDL_Event& event, Time longest)
 /// What draws for an OpenGL renderer, as OpenGL names it; nothing for another kind.
 std::string openGlRenderer(std::string_view name)
 {
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
     // Just made, the renderer's context is the current one.
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!name.starts_with("opengl") || !SDL_GL_GetCurrentContext() || !getString)
+    if (!name.starts_with("opengl") || !SDL_GL_GetCurrentContext())
         return "";
-    const GLubyte* drawer = getString(GL_RENDERER);
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* drawer = getString ? getString(GL_RENDERER) : nullptr;
     return drawer ? reinterpret_cast<const char*>(drawer) : "";
 }
 
