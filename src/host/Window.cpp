@@ -1,12 +1,9 @@
 #include "host/Window.h"
 
 #include "game/GlobalVariableManager.h"
-
-#include <SDL_opengl.h>
+#include "host/RendererChoice.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <thread>
 #include <utility>
 
@@ -89,23 +86,18 @@ bool waitForEvent(SDL_Event& event, Time longest)
     return true;
 }
 
-/// What draws for an OpenGL renderer, as OpenGL names it; nothing for another kind.
-std::string openGlRenderer(std::string_view name)
+/// The renderer that the player names, if any.
+const char* chosenRenderer()
 {
-    // Just made, the renderer's context is the current one.
-    if (!name.starts_with("opengl") || !SDL_GL_GetCurrentContext())
-        return "";
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const GLubyte* drawer = getString ? getString(GL_RENDERER) : nullptr;
-    return drawer ? reinterpret_cast<const char*>(drawer) : "";
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return chosen && *chosen ? chosen : nullptr;
 }
 
 /// The renderer that SDL or the player chooses, unless SDL's own drawing on the window's pixels would do better.
-Renderer acceleratedRenderer(SDL_Window& window)
+Renderer acceleratedRenderer(SDL_Window& window, std::optional<bool> cardIsImitated)
 {
-    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (chosen && SDL_strcasecmp(chosen, "software") == 0)
+    const char* chosen = chosenRenderer();
+    if (chosen ? SDL_strcasecmp(chosen, "software") == 0 : cardIsImitated.value_or(false))
         return nullptr;
     Renderer made(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (chosen)
@@ -119,22 +111,10 @@ Renderer acceleratedRenderer(SDL_Window& window)
 
 } // namespace
 
-bool imitatesGraphicsCard(std::string_view renderer, std::string_view openGlRenderer)
-{
-    if (!renderer.starts_with("opengl"))
-        return false;
-    std::string drawer(openGlRenderer);
-    std::ranges::transform(drawer, drawer.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    // Mesa's, Windows' and Apple's ways of drawing OpenGL on the processor.
-    constexpr std::array imitations{"llvmpipe", "softpipe",    "software rasterizer",     "swrast",
-                                    "swr (",    "gdi generic", "apple software renderer", "basic render driver"};
-    return std::ranges::any_of(imitations,
-                               [&drawer](std::string_view name) { return drawer.find(name) != std::string::npos; });
-}
-
 Window::Window(const runtime::Library& library)
-    : window(openWindow(video, library)), assets(library.folder()), renderer(acceleratedRenderer(*window)),
-      drawsInWindow(!renderer)
+    : cardIsImitated(chosenRenderer() ? std::nullopt : askWhetherGraphicsCardIsImitated()),
+      window(openWindow(video, library)), assets(library.folder()),
+      renderer(acceleratedRenderer(*window, cardIsImitated)), drawsInWindow(!renderer)
 {
     if (drawsInWindow) {
         // Where the window's pixels could be sent on through OpenGL, SDL would do so, and so imitate it after all.

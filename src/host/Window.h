@@ -6,10 +6,6 @@
 
 namespace host {
 
-/// Whether a renderer of this name, whose OpenGL names itself so if it is one, only imitates a graphics card on the
-/// processor, far more slowly and heavily than SDL's own drawing does the same.
-bool imitatesGraphicsCard(std::string_view renderer, std::string_view openGlRenderer);
-
 /// Shows the stage and feeds it time and input. It draws only when something has changed, and sleeps otherwise.
 class Window {
 public:
@@ -42,6 +38,8 @@ private:
     /// From fractions of the window's width and height.
     runtime::Point toStage(double across, double down) const;
 
+    /// Asked before the video starts, unless the player names a renderer.
+    std::optional<bool> cardIsImitated;
     Subsystem video{SDL_INIT_VIDEO};
     Owned<SDL_Window, SDL_DestroyWindow> window;
     std::filesystem::path assets;

@@ -1,5 +1,4 @@
 #include "host/FileStores.h"
-#include "host/HugePages.h"
 #include "host/RunningGame.h"
 #include "host/SdlAudio.h"
 #include "host/Window.h"
@@ -31,7 +30,6 @@ void play()
 
 int main()
 {
-    host::keepHeapOnHugePages();
     // A store is whole at every instant, so these may end the process on the spot, even if its parent ignored them.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

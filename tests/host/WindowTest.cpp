@@ -1,4 +1,5 @@
 #include "host/Window.h"
+#include "host/RendererChoice.h"
 
 #include "Scenario.h"
 

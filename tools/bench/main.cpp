@@ -1,7 +1,6 @@
 // Measures how fast and how light the game is, and prints the figures as a Markdown table.
 
 #include "Clocks.h"
-#include "host/HugePages.h"
 #include "host/Sdl.h"
 
 #include <sys/wait.h>
@@ -240,8 +239,6 @@ void printTable()
 
 int main(int argc, char** argv)
 {
-    // As the game does, in each process that it starts to measure too.
-    host::keepHeapOnHugePages();
     try {
         if (argc > 1 && std::string_view(argv[1]) == "windows") {
             // Only the window's rows, which take a fraction of the whole table's time.
