@@ -278,6 +278,8 @@ protected:
         EXPECT_TRUE(player.sees(notice));
         while (isOnItsWay(notice))
             player.wait(0.05);
+        // What has just opened beneath it is seen at the strips' next glance.
+        player.wait(0.15);
         const Rect strip = player.get(notice).stageBounds();
         for (const std::string_view thing : things)
             EXPECT_TRUE(strip.intersected(player.get(thing).stageBounds()).empty()) << notice << " hides " << thing;

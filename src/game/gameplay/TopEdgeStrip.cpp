@@ -28,6 +28,7 @@ constexpr double hidesAnotherStrip = 100;
 constexpr double hidesAButtonFromView = 5;
 constexpr double hidesAReadout = 10;
 constexpr double hidesADimmedReadout = 1;
+constexpr double hidesADialog = 10;
 constexpr double refusesAPress = 1000;
 constexpr double probeStep = 8;
 
@@ -60,6 +61,18 @@ void forEachShown(const runtime::Clip& clip, const auto& visit)
         if (const auto* inner = dynamic_cast<const runtime::Clip*>(child.get()))
             forEachShown(*inner, visit);
     }
+}
+
+/// Whether an object belongs to a window that dims all beneath it, and so is what the player is reading. The dimmer
+/// itself is only what lies beneath.
+bool isInADialog(const DisplayObject& object)
+{
+    if (dynamic_cast<const runtime::Scrim*>(&object))
+        return false;
+    for (const runtime::Clip* around = object.parent(); around; around = around->parent())
+        if (const auto* dimmer = around->findChild<DisplayObject>("dimmer_mc"); dimmer && dimmer->isVisible())
+            return true;
+    return false;
 }
 
 const DisplayObject* buttonAround(const DisplayObject* object)
@@ -183,16 +196,22 @@ double TopEdgeStrip::costOf(int place, const std::vector<const TopEdgeStrip*>& a
         cost += (isDimmed ? hidesADimmedReadout : hidesAReadout) * shareOf(figure, strip);
     });
 
-    // The buttons that a press could reach there now, each counted by how much of it the strip would hide.
+    // The buttons that a press could reach there now, each counted by how much of it the strip would hide, and
+    // how much of the strip would lie over a dialog that the player is reading.
     std::map<const DisplayObject*, bool> reached;
+    int probes = 0;
+    int overADialog = 0;
     const Rect probed = strip.intersected(runtime::stageRect);
     for (double y = probed.y + probeStep / 2; y < probed.bottom(); y += probeStep)
-        for (double x = probed.x + probeStep / 2; x < probed.right(); x += probeStep)
-            if (const DisplayObject* button = buttonAround(&stage->objectAt({x, y})))
+        for (double x = probed.x + probeStep / 2; x < probed.right(); x += probeStep, ++probes) {
+            const DisplayObject& hit = stage->objectAt({x, y});
+            if (const DisplayObject* button = buttonAround(&hit))
                 reached[button] = true;
+            overADialog += isInADialog(hit) ? 1 : 0;
+        }
     for (const auto& [button, _] : reached)
         cost += keepsPresses ? refusesAPress : hidesAButtonFromView * shareOf(button->stageBounds(), strip);
-    return cost;
+    return probes > 0 ? cost + hidesADialog * overADialog / probes : cost;
 }
 
 } // namespace game

@@ -18,7 +18,8 @@ public:
 
     /// Whether the strip keeps the presses made on it from what lies beneath.
     bool takesPresses() const { return keepsPresses; }
-    /// Where it hangs once it has come down, on the stage.
+    /// Where it hangs once it has come down, on the stage. It comes from as far above the top edge as its lowest
+    /// part lies below it.
     runtime::Rect restingPlace() const;
 
 protected:

@@ -14,7 +14,7 @@ void PopUp_NewAchievementUnlocked::reinitNewAchievementUnlocked(int id)
     setVisible(true);
     hang();
 
-    const double away = -bounds().height;
+    const double away = -restingPlace().bottom();
     const auto celebrate = [this] { arrayOfVoskStarsEffects.attach().setPosition(child("achievement_mc").position()); };
     setY(away);
     tween({.y = 0, .time = 0.5s, .ease = Ease::outCirc, .onComplete = celebrate});

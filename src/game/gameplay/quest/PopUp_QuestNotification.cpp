@@ -52,7 +52,7 @@ void PopUp_QuestNotification::init()
 {
     SoundManager::getInstance().play_sFX_Notification();
     hang();
-    const double away = -bounds().height;
+    const double away = -restingPlace().bottom();
     setY(away);
     tween({.y = 0, .time = 0.5s, .ease = Ease::outCirc});
     tween({.y = away, .time = 0.5s, .delay = 2.5s, .ease = Ease::outCirc, .onComplete = [this] {

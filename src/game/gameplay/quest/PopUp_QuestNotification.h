@@ -19,9 +19,9 @@ public:
 
 private:
     /// The pages of the artwork, each only as tall as its words, so as to hide little. The same pages follow for
-    /// each place: between the clock and the money, then at the left edge.
+    /// each place: between the clock and the money, at the left edge, and below the HUD.
     enum Page { shortQuest = 1, longQuest, level, lastLevel, pagesPerPlace = lastLevel };
-    enum Place { betweenClockAndMoney, atTheLeftEdge, places };
+    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, places };
 
     void init() override;
     int frameIn(int place) const override;
