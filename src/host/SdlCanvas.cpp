@@ -13,7 +13,7 @@ namespace {
 
 // The same whatever the window's size, although its pictures are kept at its own scale: a large window keeps fewer
 // that are not on show. All that the busiest trading draws fits in a window of 1920 x 1050.
-constexpr std::size_t pictureBudget = std::size_t{56} << 20;
+constexpr std::size_t pictureBudget = std::size_t{60} << 20;
 constexpr std::size_t textBudget = std::size_t{6} << 20;
 constexpr std::size_t turnedBudget = std::size_t{4} << 20;
 
@@ -202,7 +202,7 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
     };
     const int width = texels(image.box.width);
     const int height = texels(image.box.height);
-    return pictures.get({&image, width, height, mirrored}, [&] {
+    const auto load = [&] {
         // Baked at twice the stage's size and again at its own: the smaller does wherever it is large enough.
         const auto baked = [](double length) { return static_cast<int>(std::lround(length * Image::texelsPerPixel)); };
         const bool halfDoes = 2 * width <= baked(image.box.width) && 2 * height <= baked(image.box.height);
@@ -211,7 +211,8 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
         if (mirrored)
             Bitmap::mirror(*surface);
         return surface;
-    });
+    };
+    return pictures.get({&image, width, height, mirrored}, load, Sprite::bytesOf(width, height));
 }
 
 void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint)

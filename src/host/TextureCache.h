@@ -39,7 +39,11 @@ struct Sprite {
     std::uint64_t serial = 0;
     std::uint64_t lastFrameUsed = 0;
 
-    std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+    static std::size_t bytesOf(int width, int height)
+    {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+    std::size_t bytes() const { return bytesOf(width, height); }
 };
 
 /// For the keys of the caches: tuples and pairs of what can be hashed.
@@ -82,6 +86,14 @@ inline void keepLargeBlocksApart()
 #endif
 }
 
+/// Smaller pictures and lines of text lie in the heap, which keeps the pages they leave free until asked for them.
+inline void giveBackFreedPages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 /// Pictures made on first use and kept within a budget of bytes.
 template <class Key>
 class TextureCache {
@@ -91,7 +103,8 @@ public:
         keepLargeBlocksApart();
     }
 
-    const Sprite& get(const Key& key, auto makeSurface)
+    /// A picture of `expectedBytes` is made only once there is room for it.
+    const Sprite& get(const Key& key, auto makeSurface, std::size_t expectedBytes = 0)
     {
         // Most of what a frame draws was drawn the frame before, and a small table finds it with less to read.
         constexpr int shift = 64 - recentBits;
@@ -99,9 +112,10 @@ public:
         if (!recent.sprite || !(recent.key == key)) {
             auto found = sprites.find(key);
             if (found == sprites.end()) {
+                // Room is made first, so that a frame that brings much that is new does not hold it on top of a
+                // full budget.
+                dropIdle(expectedBytes);
                 Sprite made = upload(Surface(makeSurface()));
-                // Room is made before it is kept, so that a frame that brings much that is new does not hold it on
-                // top of a full budget.
                 dropIdle(made.bytes());
                 bytes += made.bytes();
                 found = sprites.emplace(key, std::move(made)).first;
@@ -158,9 +172,16 @@ private:
         std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
         for (auto entry = idle.begin(); entry != idle.end() && bytes > goal; ++entry) {
             bytes -= (*entry)->second.bytes();
+            bytesDropped += (*entry)->second.bytes();
             sprites.erase(*entry);
         }
         forgetRecent();
+        // Often enough to matter, seldom enough to cost nothing that shows.
+        constexpr std::size_t worthGivingBack = std::size_t{16} << 20;
+        if (bytesDropped > worthGivingBack) {
+            giveBackFreedPages();
+            bytesDropped = 0;
+        }
     }
 
     Sprite upload(Surface surface)
@@ -183,6 +204,8 @@ private:
     Sprites sprites;
     std::size_t bytes = 0;
     std::size_t limit = SIZE_MAX;
+    /// Since the freed pages were last given back.
+    std::size_t bytesDropped = 0;
     std::uint64_t frame = 0;
     std::vector<Recent> recents = std::vector<Recent>(std::size_t{1} << recentBits);
 };

@@ -105,3 +105,22 @@ TEST(TextureCache, DropsWhatWentUndrawnLongestAndKeepsWhatThisFrameDraws)
     squares.draw(2);
     EXPECT_EQ(squares.made, 5) << "the second went first, and is made again";
 }
+
+TEST(TextureCache, MakesRoomBeforeItMakesAPictureOfAKnownSize)
+{
+    Squares squares;
+    constexpr std::size_t budget = 3 * Squares::bytes;
+    squares.cache.endFrame(budget);
+    for (const int key : {1, 2, 3})
+        squares.draw(key);
+    squares.cache.endFrame(budget);
+    std::size_t heldWhileMaking = 0;
+    squares.cache.get(
+        {4},
+        [&] {
+            heldWhileMaking = squares.cache.bytesHeld();
+            return host::Bitmap::make(2, 2);
+        },
+        Squares::bytes);
+    EXPECT_EQ(heldWhileMaking, budget - Squares::bytes);
+}
