@@ -5,7 +5,6 @@
 #include "runtime/Stage.h"
 
 #include <algorithm>
-#include <map>
 
 namespace game {
 namespace {
@@ -30,7 +29,6 @@ constexpr double hidesAReadout = 10;
 constexpr double hidesADimmedReadout = 1;
 constexpr double hidesADialog = 10;
 constexpr double refusesAPress = 1000;
-constexpr double probeStep = 8;
 
 runtime::Stage* stageOf(const DisplayObject& object)
 {
@@ -65,14 +63,12 @@ void forEachShown(const runtime::Clip& clip, const auto& visit)
 
 /// Whether an object belongs to a window that dims all beneath it, and so is what the player is reading. The dimmer
 /// itself is only what lies beneath.
-bool isInADialog(const DisplayObject& object)
+/// A window that the player is reading: what lies around the dimmer that it brings.
+bool isADialog(const DisplayObject& object)
 {
-    if (dynamic_cast<const runtime::Scrim*>(&object))
-        return false;
-    for (const runtime::Clip* around = object.parent(); around; around = around->parent())
-        if (const auto* dimmer = around->findChild<DisplayObject>("dimmer_mc"); dimmer && dimmer->isVisible())
-            return true;
-    return false;
+    const auto* clip = dynamic_cast<const runtime::Clip*>(&object);
+    const auto* dimmer = clip ? clip->findChild<DisplayObject>("dimmer_mc") : nullptr;
+    return dimmer && dimmer->isVisible();
 }
 
 const DisplayObject* buttonAround(const DisplayObject* object)
@@ -157,12 +153,13 @@ void TopEdgeStrip::arrange()
     // The strips are what is being placed, so the pointer is let through them while asking what lies beneath.
     for (TopEdgeStrip* strip : strips)
         strip->setTakesPointer(false);
+    const Beneath beneath = whatLiesBeneath();
     std::vector<const TopEdgeStrip*> above;
     for (TopEdgeStrip* strip : strips) {
         int best = 0;
-        double lowest = strip->costOf(0, above);
+        double lowest = strip->costOf(0, above, beneath);
         for (int place = 1; place < strip->placeCount && lowest > 0; ++place)
-            if (const double cost = strip->costOf(place, above); cost < lowest) {
+            if (const double cost = strip->costOf(place, above, beneath); cost < lowest) {
                 best = place;
                 lowest = cost;
             }
@@ -173,7 +170,29 @@ void TopEdgeStrip::arrange()
         strip->setTakesPointer(strip->keepsPresses);
 }
 
-double TopEdgeStrip::costOf(int place, const std::vector<const TopEdgeStrip*>& above)
+TopEdgeStrip::Beneath TopEdgeStrip::whatLiesBeneath() const
+{
+    Beneath beneath;
+    beneath.stage = stageOf(*this);
+    if (!beneath.stage)
+        return beneath;
+    // A figure beneath a window's dimmer matters less until the window has gone.
+    forEachShown(*beneath.stage, [&beneath](const DisplayObject& object) {
+        // The dimmer has no bounds of its own, so a dialog's are those of what the player reads.
+        if (isADialog(object))
+            beneath.dialogs.push_back(object.stageBounds());
+        if (object.isButton())
+            beneath.buttons.push_back(&object);
+        else if (std::ranges::find(readouts, object.name()) != readouts.end()) {
+            const Rect figure = object.stageBounds();
+            const bool isDimmed = dynamic_cast<runtime::Scrim*>(&beneath.stage->objectAt(figure.centre())) != nullptr;
+            beneath.readouts.push_back({figure, isDimmed});
+        }
+    });
+    return beneath;
+}
+
+double TopEdgeStrip::costOf(int place, const std::vector<const TopEdgeStrip*>& above, const Beneath& beneath) const
 {
     const Rect strip = places[static_cast<std::size_t>(place)];
     double cost = 0;
@@ -183,35 +202,22 @@ double TopEdgeStrip::costOf(int place, const std::vector<const TopEdgeStrip*>& a
     if (const auto banner = AdmobManager::getInstance().topCentreBanner();
         banner && !banner->intersected(strip).empty())
         cost += hidesAnotherStrip;
-
-    runtime::Stage* stage = stageOf(*this);
-    if (!stage)
-        return cost;
-    // A figure beneath a window's dimmer matters less until the window has gone.
-    forEachShown(*stage, [&](const DisplayObject& object) {
-        if (std::ranges::find(readouts, object.name()) == readouts.end())
-            return;
-        const Rect figure = object.stageBounds();
-        const bool isDimmed = dynamic_cast<runtime::Scrim*>(&stage->objectAt(figure.centre())) != nullptr;
+    for (const auto& [figure, isDimmed] : beneath.readouts)
         cost += (isDimmed ? hidesADimmedReadout : hidesAReadout) * shareOf(figure, strip);
-    });
+    double overDialogs = 0;
+    for (const Rect& dialog : beneath.dialogs)
+        overDialogs += shareOf(strip, dialog);
+    cost += hidesADialog * std::min(1.0, overDialogs);
 
-    // The buttons that a press could reach there now, each counted by how much of it the strip would hide, and
-    // how much of the strip would lie over a dialog that the player is reading.
-    std::map<const DisplayObject*, bool> reached;
-    int probes = 0;
-    int overADialog = 0;
-    const Rect probed = strip.intersected(runtime::stageRect);
-    for (double y = probed.y + probeStep / 2; y < probed.bottom(); y += probeStep)
-        for (double x = probed.x + probeStep / 2; x < probed.right(); x += probeStep, ++probes) {
-            const DisplayObject& hit = stage->objectAt({x, y});
-            if (const DisplayObject* button = buttonAround(&hit))
-                reached[button] = true;
-            overADialog += isInADialog(hit) ? 1 : 0;
-        }
-    for (const auto& [button, _] : reached)
-        cost += keepsPresses ? refusesAPress : hidesAButtonFromView * shareOf(button->stageBounds(), strip);
-    return probes > 0 ? cost + hidesADialog * overADialog / probes : cost;
+    // A button counts where a press in the middle of what the strip would hide of it reaches it now, by how much of
+    // it the strip would hide.
+    for (const DisplayObject* button : beneath.buttons) {
+        const Rect bounds = button->stageBounds();
+        const Rect hidden = bounds.intersected(strip).intersected(runtime::stageRect);
+        if (!hidden.empty() && buttonAround(&beneath.stage->objectAt(hidden.centre())) == button)
+            cost += keepsPresses ? refusesAPress : hidesAButtonFromView * shareOf(bounds, strip);
+    }
+    return cost;
 }
 
 } // namespace game

@@ -37,11 +37,21 @@ protected:
     virtual void fill() = 0;
 
 private:
+    /// What the strips may hide, as it stands while they let the pointer through.
+    struct Beneath {
+        runtime::Stage* stage = nullptr;
+        std::vector<const DisplayObject*> buttons;
+        /// The clock, the date and the money, and whether a window's dimmer lies over each.
+        std::vector<std::pair<runtime::Rect, bool>> readouts;
+        std::vector<runtime::Rect> dialogs;
+    };
+
     /// Lays out every strip on show on the same stage.
     void arrange();
+    Beneath whatLiesBeneath() const;
     void moveTo(int place);
     runtime::Rect restingPlace(int place);
-    double costOf(int place, const std::vector<const TopEdgeStrip*>& above);
+    double costOf(int place, const std::vector<const TopEdgeStrip*>& above, const Beneath& beneath) const;
     void checkAgainSoon();
 
     int rank;
