@@ -186,7 +186,7 @@ TopEdgeStrip::Beneath TopEdgeStrip::whatLiesBeneath() const
         else if (std::ranges::find(readouts, object.name()) != readouts.end()) {
             const Rect figure = object.stageBounds();
             const bool isDimmed = dynamic_cast<runtime::Scrim*>(&beneath.stage->objectAt(figure.centre())) != nullptr;
-            beneath.readouts.push_back({figure, isDimmed});
+            beneath.readouts.emplace_back(figure, isDimmed);
         }
     });
     return beneath;
