@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #if defined(__linux__)
 #include <poll.h>
@@ -72,14 +73,15 @@ char answerInCopy()
 
 } // namespace
 
-std::optional<bool> askWhetherGraphicsCardIsImitated()
+GraphicsCardQuestion::GraphicsCardQuestion()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || !runsOneThread())
-        return std::nullopt;
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((chosen && *chosen) || SDL_WasInit(SDL_INIT_VIDEO) != 0 || !runsOneThread())
+        return;
     std::array<int, 2> ends{};
     if (::pipe(ends.data()) != 0)
-        return std::nullopt;
-    const pid_t copy = ::fork();
+        return;
+    copy = ::fork();
     if (copy == 0) {
         ::close(ends[0]);
         const char answer = answerInCopy();
@@ -88,16 +90,38 @@ std::optional<bool> askWhetherGraphicsCardIsImitated()
         ::_exit(0);
     }
     ::close(ends[1]);
-    char answer = '?';
+    if (copy > 0)
+        reply = ends[0];
+    else
+        ::close(ends[0]);
+}
+
+GraphicsCardQuestion::GraphicsCardQuestion(GraphicsCardQuestion&& other) noexcept
+    : copy(std::exchange(other.copy, -1)), reply(std::exchange(other.reply, -1))
+{
+}
+
+GraphicsCardQuestion::~GraphicsCardQuestion()
+{
     if (copy > 0) {
-        // A driver that hangs costs the start no more than this.
-        constexpr int patience = 5000;
-        pollfd reply{ends[0], POLLIN, 0};
-        if (::poll(&reply, 1, patience) != 1 || ::read(ends[0], &answer, 1) != 1)
-            ::kill(copy, SIGKILL);
+        ::kill(copy, SIGKILL);
         ::waitpid(copy, nullptr, 0);
     }
-    ::close(ends[0]);
+    if (reply >= 0)
+        ::close(reply);
+}
+
+std::optional<bool> GraphicsCardQuestion::answer()
+{
+    if (copy <= 0)
+        return std::nullopt;
+    constexpr int patience = 5000;
+    char answer = '?';
+    pollfd ready{reply, POLLIN, 0};
+    if (::poll(&ready, 1, patience) != 1 || ::read(reply, &answer, 1) != 1)
+        ::kill(copy, SIGKILL);
+    ::waitpid(std::exchange(copy, -1), nullptr, 0);
+    ::close(std::exchange(reply, -1));
     if (answer == '?')
         return std::nullopt;
     return answer == 'y';
@@ -105,7 +129,11 @@ std::optional<bool> askWhetherGraphicsCardIsImitated()
 
 #else
 
-std::optional<bool> askWhetherGraphicsCardIsImitated()
+GraphicsCardQuestion::GraphicsCardQuestion() = default;
+GraphicsCardQuestion::GraphicsCardQuestion(GraphicsCardQuestion&&) noexcept = default;
+GraphicsCardQuestion::~GraphicsCardQuestion() = default;
+
+std::optional<bool> GraphicsCardQuestion::answer()
 {
     return std::nullopt;
 }

@@ -15,11 +15,24 @@ bool imitatesGraphicsCard(std::string_view renderer, std::string_view openGlRend
 /// What draws for the OpenGL renderer just made, as OpenGL names it; nothing for another kind.
 std::string openGlRenderer(std::string_view renderer);
 
-/// Whether the renderer that SDL would choose for a window only imitates a graphics card, asked in a copy of this
-/// process that is gone before this one starts its video. Once asked, a driver of OpenGL stays in the memory of the
-/// process that asked it, about 60 MB that a game drawn by SDL itself would never use. Nothing when it cannot be asked
-/// so: where there is no `fork`, where SDL's video runs already, or where this process runs other threads, whose locks
-/// a copy of it would find taken for ever.
-std::optional<bool> askWhetherGraphicsCardIsImitated();
+/// Whether the renderer that SDL would choose for a window only imitates a graphics card, asked of a copy of this
+/// process as soon as the question is made, so that the answer comes while the game loads. Once asked, a driver of
+/// OpenGL stays in the memory of the process that asked it, about 60 MB that a game drawn by SDL itself would never
+/// use. Nothing is asked where the player names a renderer, and nothing comes where there is no `fork`, where SDL's
+/// video runs already, or where this process runs other threads, whose locks a copy of it would find taken for ever.
+class GraphicsCardQuestion {
+public:
+    GraphicsCardQuestion();
+    GraphicsCardQuestion(GraphicsCardQuestion&& other) noexcept;
+    GraphicsCardQuestion& operator=(GraphicsCardQuestion&&) = delete;
+    ~GraphicsCardQuestion();
+
+    /// Waits for it, if it was asked, but no longer than a driver that hangs would be given.
+    std::optional<bool> answer();
+
+private:
+    int copy = -1;
+    int reply = -1;
+};
 
 } // namespace host

@@ -111,9 +111,8 @@ Renderer acceleratedRenderer(SDL_Window& window, std::optional<bool> cardIsImita
 
 } // namespace
 
-Window::Window(const runtime::Library& library)
-    : cardIsImitated(chosenRenderer() ? std::nullopt : askWhetherGraphicsCardIsImitated()),
-      window(openWindow(video, library)), assets(library.folder()),
+Window::Window(const runtime::Library& library, GraphicsCardQuestion question)
+    : cardIsImitated(question.answer()), window(openWindow(video, library)), assets(library.folder()),
       renderer(acceleratedRenderer(*window, cardIsImitated)), drawsInWindow(!renderer)
 {
     if (drawsInWindow) {

@@ -6,13 +6,15 @@
 #include <csignal>
 #include <iostream>
 #include <random>
+#include <utility>
 
 namespace {
 
 void play()
 {
+    host::GraphicsCardQuestion question;
     const runtime::Library library(host::findAssetFolder());
-    host::Window window(library);
+    host::Window window(library, std::move(question));
     host::SdlAudio audio(library.folder());
     host::SystemBrowser browser;
 

@@ -84,8 +84,9 @@ struct ShopInWindow {
 WallClock::time_point showFirstFrame()
 {
     doWithoutDisplayIfNeedBe();
+    host::GraphicsCardQuestion question;
     const runtime::Library library(host::findAssetFolder());
-    host::Window window(library);
+    host::Window window(library, std::move(question));
     host::SdlAudio audio(library.folder());
     host::SystemBrowser browser;
     play::MemoryStores stores;
