@@ -191,6 +191,8 @@ void printWindowRows()
                  row.isMet(busy, share) && (!row.softwareOpenGl || drawnBySdl(busy)));
     }
     for (const Row& row : rows) {
+        if (row.softwareOpenGl)
+            continue;
         const auto day =
             inFreshProcess<DayInWindow>("day " + std::to_string(row.width) + " " + std::to_string(row.height));
         printRow("peak memory over a day of busiest trading in the window at " + std::to_string(row.width) + " x " +
