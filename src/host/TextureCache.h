@@ -77,14 +77,17 @@ inline std::uint64_t spriteSerials = 0;
 
 /// Pictures are large, come and go, and are of every size. Each kept in memory of its own gives that back to the
 /// system when it is dropped; in the heap it would leave a hole that only smaller blocks could fill.
-inline void keepLargeBlocksApart()
+inline bool keepLargeBlocksApart()
 {
 #if defined(__GLIBC__)
-    // Left to itself, the allocator raises the size above which this is done to that of the largest block freed.
-    static const bool kept = mallopt(M_MMAP_THRESHOLD, 128 << 10) == 1;
-    (void)kept;
+    // Left to itself, the allocator raises the size above which this is done to that of the largest block freed:
+    // reading the library alone would raise it past most pictures. So it is fixed before anything is read.
+    return mallopt(M_MMAP_THRESHOLD, 128 << 10) == 1;
+#else
+    return false;
 #endif
 }
+inline const bool largeBlocksAreKeptApart = keepLargeBlocksApart();
 
 /// Smaller pictures and lines of text lie in the heap, which keeps the pages they leave free until asked for them.
 inline void giveBackFreedPages()
@@ -98,10 +101,7 @@ inline void giveBackFreedPages()
 template <class Key>
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer& owner, bool keepsPixels = false) : renderer(owner), keepPixels(keepsPixels)
-    {
-        keepLargeBlocksApart();
-    }
+    explicit TextureCache(SDL_Renderer& owner, bool keepsPixels = false) : renderer(owner), keepPixels(keepsPixels) {}
 
     /// A picture of `expectedBytes` is made only once there is room for it.
     const Sprite& get(const Key& key, auto makeSurface, std::size_t expectedBytes = 0)
@@ -177,7 +177,7 @@ private:
         }
         forgetRecent();
         // Often enough to matter, seldom enough to cost nothing that shows.
-        constexpr std::size_t worthGivingBack = std::size_t{16} << 20;
+        constexpr std::size_t worthGivingBack = std::size_t{4} << 20;
         if (bytesDropped > worthGivingBack) {
             giveBackFreedPages();
             bytesDropped = 0;
