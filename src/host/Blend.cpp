@@ -342,16 +342,20 @@ std::vector<RowReach> rowReaches(const SDL_Surface& picture)
     return reaches;
 }
 
-void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           bool blends, std::span<const RowReach> reaches, BlendPath path)
+namespace {
+
+/// Lays on a picture `size` large whose texel `x` of row `y` lies at `texelAt(y, x)`, wherever its `reaches`, if
+/// any, say it shows.
+void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texelAt, SDL_Surface& target, SDL_Point at,
+             const SDL_Rect& clip, Uint8 alpha, bool blends, BlendPath path)
 {
     if (!runs(path))
         throw std::invalid_argument("this processor cannot blend by " + std::string(nameOf(path)));
-    const SDL_Rect placed{at.x, at.y, picture.w, picture.h};
+    const SDL_Rect placed{at.x, at.y, size.x, size.y};
     SDL_Rect within{};
     if (SDL_IntersectRect(&placed, &clip, &within) == SDL_FALSE)
         return;
-    const bool isReachKnown = blends && std::ssize(reaches) == picture.h;
+    const bool isReachKnown = blends && std::ssize(reaches) == size.y;
     for (int y = within.y; y < within.y + within.h; ++y) {
         int left = within.x;
         int right = within.x + within.w;
@@ -362,9 +366,7 @@ void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const 
             if (left >= right)
                 continue;
         }
-        const auto* over = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
-                                                           static_cast<std::ptrdiff_t>(y - at.y) * picture.pitch) +
-                           (left - at.x);
+        const Uint32* over = texelAt(y - at.y, left - at.x);
         auto* under = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
                       left;
@@ -373,6 +375,69 @@ void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const 
         else
             std::memcpy(under, over, static_cast<std::size_t>(right - left) * 4);
     }
+}
+
+} // namespace
+
+void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
+           bool blends, std::span<const RowReach> reaches, BlendPath path)
+{
+    const auto texelAt = [&picture](int y, int x) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * picture.pitch) +
+               x;
+    };
+    layRows({picture.w, picture.h}, reaches, texelAt, target, at, clip, alpha, blends, path);
+}
+
+void blend(const ShownPart& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
+           BlendPath path)
+{
+    const auto texelAt = [&picture](int y, int x) {
+        const auto row = static_cast<std::size_t>(y);
+        return picture.texels.data() + picture.starts[row] + static_cast<std::size_t>(x - picture.reaches[row].from);
+    };
+    layRows({picture.width, picture.height}, picture.reaches, texelAt, target, at, clip, alpha, true, path);
+}
+
+ShownPart ShownPart::of(const SDL_Surface& picture, std::vector<RowReach> reaches)
+{
+    ShownPart part{picture.w, picture.h, std::move(reaches), {}, {}};
+    part.starts.reserve(part.reaches.size());
+    std::size_t count = 0;
+    for (const RowReach& reach : part.reaches) {
+        part.starts.push_back(count);
+        count += static_cast<std::size_t>(reach.to - reach.from);
+    }
+    part.texels.reserve(count);
+    for (int y = 0; y < picture.h; ++y) {
+        const RowReach& reach = part.reaches[static_cast<std::size_t>(y)];
+        const std::span<const Uint32> row = Bitmap::row(picture, y);
+        part.texels.insert(part.texels.end(), row.begin() + reach.from, row.begin() + reach.to);
+    }
+    return part;
+}
+
+Surface ShownPart::whole() const
+{
+    Surface picture = Bitmap::make(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        const std::span<Uint32> out = Bitmap::row(*picture, y);
+        std::ranges::fill(out, 0U);
+        const auto shown =
+            std::span(texels).subspan(starts[row], static_cast<std::size_t>(reaches[row].to - reaches[row].from));
+        std::ranges::copy(shown, out.begin() + reaches[row].from);
+    }
+    return picture;
+}
+
+std::size_t ShownPart::bytesOf(std::span<const RowReach> reaches)
+{
+    std::size_t texels = 0;
+    for (const RowReach& reach : reaches)
+        texels += static_cast<std::size_t>(reach.to - reach.from);
+    return texels * sizeof(Uint32) + reaches.size() * (sizeof(RowReach) + sizeof(std::size_t));
 }
 
 } // namespace host

@@ -17,6 +17,26 @@ struct RowReach {
 
 std::vector<RowReach> rowReaches(const SDL_Surface& picture);
 
+/// A picture kept only where it shows: of each row, the texels within its reach, one row after another. Most
+/// pictures that are not wholly solid are figures with clear space about them, which this leaves out.
+struct ShownPart {
+    static ShownPart of(const SDL_Surface& picture, std::vector<RowReach> reaches);
+    static ShownPart of(const SDL_Surface& picture) { return of(picture, rowReaches(picture)); }
+    /// What a picture with these reaches would take, kept so.
+    static std::size_t bytesOf(std::span<const RowReach> reaches);
+
+    /// The whole picture again, clear beyond each row's reach.
+    Surface whole() const;
+    std::size_t bytes() const { return bytesOf(reaches); }
+
+    int width = 0;
+    int height = 0;
+    std::vector<RowReach> reaches;
+    /// Where in `texels` each row's first one lies.
+    std::vector<std::size_t> starts;
+    std::vector<Uint32> texels;
+};
+
 /// The ways of working out a blend, which all give the same pixels. The game takes the fastest that the processor
 /// runs; the others are kept so that each can be tested on any machine that runs it, and pixels compared between them.
 enum class BlendPath {
@@ -44,6 +64,10 @@ BlendPath chosenBlendPath();
 /// beyond them is not even read. A `path` that is not one of `blendPaths()` is refused with an exception.
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
            bool blends, std::span<const RowReach> reaches = {}, BlendPath path = chosenBlendPath());
+
+/// As `blend` with the picture's reaches given, for a picture kept as its shown part.
+void blend(const ShownPart& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
+           BlendPath path = chosenBlendPath());
 
 /// The picture stretched to `width` by `height` and turned clockwise about its middle, on a clear picture just
 /// large enough to hold it, whose middle is the same.

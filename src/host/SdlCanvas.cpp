@@ -12,10 +12,11 @@ using runtime::Image;
 namespace {
 
 // The same whatever the window's size, although its pictures are kept at its own scale: a large window keeps fewer
-// that are not on show. All that the busiest trading draws fits in a window of 1920 x 1050.
-constexpr std::size_t pictureBudget = std::size_t{60} << 20;
-constexpr std::size_t textBudget = std::size_t{6} << 20;
-constexpr std::size_t turnedBudget = std::size_t{4} << 20;
+// that are not on show. In bytes as kept, most of them only where they show, so that all that the busiest trading
+// draws fits in a window of 1920 x 1050, and the busiest day stays within 120 MB in one of 2400 x 1440.
+constexpr std::size_t pictureBudget = std::size_t{52} << 20;
+constexpr std::size_t textBudget = std::size_t{4} << 20;
+constexpr std::size_t turnedBudget = std::size_t{3} << 20;
 
 constexpr Uint8 pressedBrightness = 215;
 
@@ -220,7 +221,7 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
     // Turning is slow in SDL, and things spin at many angles in a frame. Turned once, a picture is a plain copy. It is
     // kept at quarter degrees, or at wider steps if it is so small that its corners still move no more than a quarter
     // of a pixel from one to the next.
-    if (rotation != 0 && sprite.pixels && output == Output::kept && !paint.pressed) {
+    if (rotation != 0 && sprite.isKept() && output == Output::kept && !paint.pressed) {
         constexpr double steps = 4;
         constexpr double quarterPixel = 0.25;
         const double corner = std::hypot(to.w, to.h) / 2;
@@ -228,7 +229,7 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
             std::max(1, static_cast<int>(quarterPixel / (corner * runtime::Matrix::radiansPerDegree / steps)));
         const int angle = rounded(rotation * steps / stride) * stride;
         const Sprite& turnedSprite = turnedPictures.get(
-            {sprite.serial, to.w, to.h, angle}, [&] { return turn(*sprite.pixels, to.w, to.h, angle / steps); });
+            {sprite.serial, to.w, to.h, angle}, [&] { return turn(*sprite.whole(), to.w, to.h, angle / steps); });
         const SDL_Rect around{to.x + (to.w - turnedSprite.width) / 2, to.y + (to.h - turnedSprite.height) / 2,
                               turnedSprite.width, turnedSprite.height};
         return copy(turnedSprite, around, 0, paint);
@@ -265,11 +266,16 @@ void SdlCanvas::clear(const SDL_Rect& part)
 void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
 {
     // SDL's own blending is slow, most of all when faded, and most of what is drawn is a plain copy.
-    if (outputPixels && command.sprite && command.sprite->pixels && command.cutsCleanly && command.brightness == 255) {
+    if (outputPixels && command.sprite && command.sprite->isKept() && command.cutsCleanly &&
+        command.brightness == 255) {
         flushRenderer();
         const SDL_Rect cut{clip.x + viewport.area.x, clip.y + viewport.area.y, clip.w, clip.h};
-        blend(*command.sprite->pixels, *outputPixels, {command.to.x + viewport.area.x, command.to.y + viewport.area.y},
-              cut, command.alpha, command.blends, command.sprite->reaches);
+        const SDL_Point at{command.to.x + viewport.area.x, command.to.y + viewport.area.y};
+        if (command.sprite->shown)
+            blend(*command.sprite->shown, *outputPixels, at, cut, command.alpha);
+        else
+            blend(*command.sprite->pixels, *outputPixels, at, cut, command.alpha, command.blends,
+                  command.sprite->reaches);
         return;
     }
     rendererIsBehind = true;

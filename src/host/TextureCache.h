@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -18,32 +19,43 @@
 
 namespace host {
 
-/// A picture as a texture, or as pixels where it is laid on the output without the renderer. A texture is then made
-/// only when the renderer is asked to draw it.
+/// A picture as a texture, or as pixels where it is laid on the output without the renderer: whole, or only where it
+/// shows if that is much less. A texture is then made only when the renderer is asked to draw it.
 struct Sprite {
     SDL_Texture* texture(SDL_Renderer& renderer) const
     {
         if (!madeTexture)
-            madeTexture.reset(require(SDL_CreateTextureFromSurface(&renderer, pixels.get()), "cannot make a texture"));
+            madeTexture.reset(
+                require(SDL_CreateTextureFromSurface(&renderer, shown ? shown->whole().get() : pixels.get()),
+                        "cannot make a texture"));
         return madeTexture.get();
+    }
+
+    bool isKept() const { return pixels || shown; }
+    /// Whole, for what must read all of it.
+    Surface whole() const
+    {
+        return shown ? shown->whole() : Surface(require(SDL_DuplicateSurface(pixels.get()), "cannot copy a picture"));
     }
 
     mutable Texture madeTexture;
     Surface pixels;
-    /// Of each row of the pixels, where they are kept.
+    /// Of each row of the whole pixels, where they show.
     std::vector<RowReach> reaches{};
+    std::optional<ShownPart> shown{};
     int width = 0;
     int height = 0;
     bool isOpaque = false;
     /// Never the same for two textures, as their addresses may be, nor for two from different caches.
     std::uint64_t serial = 0;
     std::uint64_t lastFrameUsed = 0;
+    /// What it holds in memory, as far as the budget goes.
+    std::size_t bytes = 0;
 
     static std::size_t bytesOf(int width, int height)
     {
         return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     }
-    std::size_t bytes() const { return bytesOf(width, height); }
 };
 
 /// For the keys of the caches: tuples and pairs of what can be hashed.
@@ -116,8 +128,8 @@ public:
                 // full budget.
                 dropIdle(expectedBytes);
                 Sprite made = upload(Surface(makeSurface()));
-                dropIdle(made.bytes());
-                bytes += made.bytes();
+                dropIdle(made.bytes);
+                bytes += made.bytes;
                 found = sprites.emplace(key, std::move(made)).first;
             }
             recent = {key, &found->second};
@@ -171,8 +183,8 @@ private:
                 idle.push_back(entry);
         std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
         for (auto entry = idle.begin(); entry != idle.end() && bytes > goal; ++entry) {
-            bytes -= (*entry)->second.bytes();
-            bytesDropped += (*entry)->second.bytes();
+            bytes -= (*entry)->second.bytes;
+            bytesDropped += (*entry)->second.bytes;
             sprites.erase(*entry);
         }
         forgetRecent();
@@ -191,11 +203,21 @@ private:
         made.height = made.pixels->h;
         made.isOpaque = Bitmap::isOpaque(*made.pixels);
         made.serial = ++spriteSerials;
+        made.bytes = Sprite::bytesOf(made.width, made.height);
         if (!keepPixels || made.pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
             made.texture(renderer);
             made.pixels.reset();
-        } else if (!made.isOpaque)
+        } else if (!made.isOpaque) {
             made.reaches = rowReaches(*made.pixels);
+            // Kept only where it shows if that saves a quarter or more: for a figure with clear space about it, not for
+            // a veil over the whole stage, which would only be held twice while it was made.
+            if (const std::size_t shownBytes = ShownPart::bytesOf(made.reaches); shownBytes < made.bytes / 4 * 3) {
+                made.shown = ShownPart::of(*made.pixels, std::move(made.reaches));
+                made.pixels.reset();
+                made.reaches.clear();
+                made.bytes = shownBytes;
+            }
+        }
         return made;
     }
 

@@ -208,6 +208,38 @@ TEST_P(BlendBy, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
     }
 }
 
+TEST_P(BlendBy, APictureKeptOnlyWhereItShowsIsSmallerAndLaidOnTheSame)
+{
+    // A figure: clear about it by different amounts on each row, and a row clear throughout.
+    Surface over = host::Bitmap::make(40, 9);
+    std::size_t shownCount = 0;
+    for (int y = 0; y < over->h; ++y)
+        for (int x = 0; x < over->w; ++x) {
+            const bool shown = y != 4 && std::abs(x - 20) < 3 + y * 2;
+            shownCount += shown ? 1 : 0;
+            host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] =
+                shown ? static_cast<Uint32>(60 + x * 4) << 24U | (noise(x, y) & 0xffffffU) : 0x00ffffffU;
+        }
+    const host::ShownPart part = host::ShownPart::of(*over);
+    EXPECT_EQ(part.texels.size(), shownCount);
+    EXPECT_LT(part.bytes(), std::size_t{40} * 9 * 4 * 3 / 5);
+    for (const SDL_Rect& clip : {SDL_Rect{0, 0, 60, 20}, SDL_Rect{14, 3, 9, 4}, SDL_Rect{-5, -5, 12, 30}}) {
+        const Surface whole = background(60, 20);
+        const Surface shown = background(60, 20);
+        host::blend(*over, *whole, {7, 2}, clip, 170, true, host::rowReaches(*over), GetParam());
+        host::blend(part, *shown, {7, 2}, clip, 170, GetParam());
+        EXPECT_EQ(largestDifference(*whole, *shown), 0);
+    }
+    // Made whole again, it is clear wherever it was clear.
+    const Surface again = part.whole();
+    for (int y = 0; y < over->h; ++y)
+        for (int x = 0; x < over->w; ++x) {
+            const Uint32 was = host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)];
+            ASSERT_EQ(host::Bitmap::row(*again, y)[static_cast<std::size_t>(x)], was >> 24U == 0 ? 0 : was)
+                << x << ", " << y;
+        }
+}
+
 TEST(Blend, IsByTheNamedPathOrElseTheFastestAndNeverByOneThatThisProcessorLacks)
 {
     const auto paths = host::blendPaths();

@@ -8,7 +8,7 @@
 
 namespace {
 
-/// A cache of squares of 16 bytes each, that counts the squares it makes.
+/// A cache of solid squares of 16 bytes each, that counts the squares it makes.
 struct Squares {
     static constexpr std::size_t bytes = std::size_t{2} * 2 * 4;
 
@@ -16,7 +16,9 @@ struct Squares {
     {
         return cache.get({key}, [this] {
             ++made;
-            return host::Bitmap::make(2, 2);
+            host::Surface square = host::Bitmap::make(2, 2);
+            SDL_FillRect(square.get(), nullptr, 0xff808080U);
+            return square;
         });
     }
 
