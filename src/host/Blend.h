@@ -21,7 +21,6 @@ std::vector<RowReach> rowReaches(const SDL_Surface& picture);
 /// pictures that are not wholly solid are figures with clear space about them, which this leaves out.
 struct ShownPart {
     static ShownPart of(const SDL_Surface& picture, std::vector<RowReach> reaches);
-    static ShownPart of(const SDL_Surface& picture) { return of(picture, rowReaches(picture)); }
     /// What a picture with these reaches would take, kept so.
     static std::size_t bytesOf(std::span<const RowReach> reaches);
 

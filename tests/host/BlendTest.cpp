@@ -220,7 +220,7 @@ TEST_P(BlendBy, APictureKeptOnlyWhereItShowsIsSmallerAndLaidOnTheSame)
             host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] =
                 shown ? static_cast<Uint32>(60 + x * 4) << 24U | (noise(x, y) & 0xffffffU) : 0x00ffffffU;
         }
-    const host::ShownPart part = host::ShownPart::of(*over);
+    const host::ShownPart part = host::ShownPart::of(*over, host::rowReaches(*over));
     EXPECT_EQ(part.texels.size(), shownCount);
     EXPECT_LT(part.bytes(), std::size_t{40} * 9 * 4 * 3 / 5);
     for (const SDL_Rect& clip : {SDL_Rect{0, 0, 60, 20}, SDL_Rect{14, 3, 9, 4}, SDL_Rect{-5, -5, 12, 30}}) {
