@@ -147,10 +147,10 @@ void GraphicsCardQuestion::end()
     reply = -1;
 }
 
-Drawing GraphicsCardQuestion::answer()
+std::optional<bool> GraphicsCardQuestion::answer()
 {
     if (answerer <= 0)
-        return Drawing::sdlsOwn;
+        return std::nullopt;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + std::chrono::seconds(1);
     char answer = '?';
@@ -166,7 +166,9 @@ Drawing GraphicsCardQuestion::answer()
         break;
     }
     end();
-    return answer == 'n' ? Drawing::sdlsChoice : Drawing::sdlsOwn;
+    if (answer == '?')
+        return std::nullopt;
+    return answer == 'y';
 }
 
 DrawingChoice::DrawingChoice()
@@ -198,9 +200,9 @@ GraphicsCardQuestion::GraphicsCardQuestion(const std::filesystem::path& /*progra
 GraphicsCardQuestion::~GraphicsCardQuestion() = default;
 void GraphicsCardQuestion::end() {}
 
-Drawing GraphicsCardQuestion::answer()
+std::optional<bool> GraphicsCardQuestion::answer()
 {
-    return Drawing::sdlsOwn;
+    return std::nullopt;
 }
 
 // Elsewhere no renderer of SDL's loads OpenGL only to find it imitated on the processor.
@@ -210,7 +212,11 @@ DrawingChoice::DrawingChoice() : known(Drawing::sdlsChoice) {}
 
 Drawing DrawingChoice::drawing()
 {
-    return question ? question->answer() : known;
+    if (question) {
+        known = question->answer() == false ? Drawing::sdlsChoice : Drawing::sdlsOwn;
+        question.reset();
+    }
+    return known;
 }
 
 } // namespace host

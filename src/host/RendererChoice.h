@@ -42,8 +42,8 @@ public:
     GraphicsCardQuestion& operator=(const GraphicsCardQuestion&) = delete;
     ~GraphicsCardQuestion();
 
-    /// SDL's choice only where the card is known to be real. Waits for no more than a second, as a driver can hang.
-    Drawing answer();
+    /// Whether it is imitated, or nothing where no answer came. Waits for no more than a second, as a driver can hang.
+    std::optional<bool> answer();
 
 private:
     /// Stops the answerer, if it has not stopped, and reaps it.
@@ -61,6 +61,7 @@ public:
     /// Asks this process's own program, if anything is asked.
     DrawingChoice();
 
+    /// Under X11, SDL's own drawing unless the answer says that the card is real.
     Drawing drawing();
 
 private:

@@ -37,11 +37,11 @@ protected:
     }
 
     /// How long the answer took to come once it was waited for, and what it was.
-    static std::pair<Clock::duration, host::Drawing> timeAnswer(host::GraphicsCardQuestion& question)
+    static std::pair<Clock::duration, std::optional<bool>> timeAnswer(host::GraphicsCardQuestion& question)
     {
         const Clock::time_point start = Clock::now();
-        const host::Drawing drawing = question.answer();
-        return {Clock::now() - start, drawing};
+        const std::optional<bool> imitated = question.answer();
+        return {Clock::now() - start, imitated};
     }
 
     /// Every process that the question started has been reaped.
@@ -58,19 +58,19 @@ TEST_F(AskingTheGame, XvfbsOpenGlIsFoundImitated)
     sandbox.run("Xvfb -displayfd 1 -screen 0 800x480x24 >display 2>/dev/null & echo $! >server\n"
                 "while [ ! -s display ]; do sleep 0.05; done");
     const pid_t server = std::stoi(sandbox.read("server"));
-    ::setenv("DISPLAY", (':' + sandbox.read("display")).c_str(), 1);
+    ::setenv("DISPLAY", (':' + std::to_string(std::stoi(sandbox.read("display")))).c_str(), 1);
 
     // Given the time that the game would take to load, the answer is there to be read.
     host::GraphicsCardQuestion question = ask();
     std::this_thread::sleep_for(1500ms);
-    const auto [waited, drawing] = timeAnswer(question);
+    const auto [waited, imitated] = timeAnswer(question);
     ::kill(server, SIGTERM);
-    EXPECT_EQ(drawing, host::Drawing::sdlsOwn);
+    EXPECT_EQ(imitated, true);
     EXPECT_LT(waited, 500ms);
     EXPECT_TRUE(leftNoProcess());
 }
 
-TEST_F(AskingTheGame, DisplayThatNeverAnswersMeansSdlsOwnDrawingWithinASecond)
+TEST_F(AskingTheGame, DisplayThatNeverAnswersGivesNoAnswerWithinASecond)
 {
     // It takes the connection, through the system's own backlog, and says nothing.
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -85,9 +85,9 @@ TEST_F(AskingTheGame, DisplayThatNeverAnswersMeansSdlsOwnDrawingWithinASecond)
     ::setenv("DISPLAY", ("127.0.0.1:" + std::to_string(display)).c_str(), 1);
 
     host::GraphicsCardQuestion question = ask();
-    const auto [waited, drawing] = timeAnswer(question);
+    const auto [waited, imitated] = timeAnswer(question);
     ::close(listener);
-    EXPECT_EQ(drawing, host::Drawing::sdlsOwn);
+    EXPECT_EQ(imitated, std::nullopt);
     EXPECT_GT(waited, 900ms);
     EXPECT_LT(waited, 1500ms);
     EXPECT_TRUE(leftNoProcess());
