@@ -344,6 +344,15 @@ std::vector<RowReach> rowReaches(const SDL_Surface& picture)
 
 namespace {
 
+/// Worked out here rather than by SDL, so that laying rows on needs no more of SDL than its types.
+SDL_Rect overlap(const SDL_Rect& one, const SDL_Rect& other)
+{
+    const int left = std::max(one.x, other.x);
+    const int top = std::max(one.y, other.y);
+    return {left, top, std::max(0, std::min(one.x + one.w, other.x + other.w) - left),
+            std::max(0, std::min(one.y + one.h, other.y + other.h) - top)};
+}
+
 /// Lays on a picture `size` large whose texel `x` of row `y` lies at `texelAt(y, x)`, wherever its `reaches`, if
 /// any, say it shows.
 void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texelAt, SDL_Surface& target, SDL_Point at,
@@ -351,9 +360,9 @@ void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texe
 {
     if (!runs(path))
         throw std::invalid_argument("this processor cannot blend by " + std::string(nameOf(path)));
-    const SDL_Rect placed{at.x, at.y, size.x, size.y};
-    SDL_Rect within{};
-    if (SDL_IntersectRect(&placed, &clip, &within) == SDL_FALSE)
+    // Kept to the target as well as to the clip, which may reach past it.
+    const SDL_Rect within = overlap(overlap({at.x, at.y, size.x, size.y}, clip), {0, 0, target.w, target.h});
+    if (within.w == 0 || within.h == 0)
         return;
     const bool isReachKnown = blends && std::ssize(reaches) == size.y;
     for (int y = within.y; y < within.y + within.h; ++y) {

@@ -1,20 +1,23 @@
 #include "host/RendererChoice.h"
 
-#include "host/Subsystem.h"
-
 #include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
-#include <utility>
 
 #if defined(__linux__)
+#include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #endif
 
@@ -48,96 +51,172 @@ std::string openGlRenderer(std::string_view renderer)
 
 namespace {
 
-bool runsOneThread()
+/// Where the answer is written, in the program that answers.
+constexpr int answerDescriptor = 3;
+
+/// 'y' or 'n', or '?' where no renderer could be made.
+char answerHere()
 {
-    std::error_code error;
-    const std::filesystem::directory_iterator threads("/proc/self/task", error);
-    return !error && std::distance(begin(threads), end(threads)) == 1;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return '?';
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0)
+        return '?';
+    return imitatesGraphicsCard(info.name, openGlRenderer(info.name)) ? 'y' : 'n';
 }
 
-/// In the copy: 'y' or 'n', or '?' where no renderer could be made.
-char answerInCopy()
+/// Any node of the kernel's graphics drivers, or of NVIDIA's own.
+bool mayHaveGraphicsCard()
 {
-    char answer = '?';
-    withoutDriverNoise([&answer] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return;
-        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-        SDL_RendererInfo info{};
-        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
-            answer = imitatesGraphicsCard(info.name, openGlRenderer(info.name)) ? 'y' : 'n';
-    });
-    return answer;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::directory_iterator nodes("/dev/dri", error); !error && nodes != fs::directory_iterator())
+        return true;
+    for (fs::directory_iterator node("/dev", error), end; !error && node != end; node.increment(error))
+        if (node->path().filename().string().starts_with("nvidia"))
+            return true;
+    return false;
 }
 
 } // namespace
 
-GraphicsCardQuestion::GraphicsCardQuestion()
+void answerGraphicsCardQuestion(std::string_view asker)
 {
-    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if ((chosen && *chosen) || SDL_WasInit(SDL_INIT_VIDEO) != 0 || !runsOneThread())
-        return;
-    std::array<int, 2> ends{};
-    if (::pipe(ends.data()) != 0)
-        return;
-    copy = ::fork();
-    if (copy == 0) {
-        ::close(ends[0]);
-        const char answer = answerInCopy();
-        [[maybe_unused]] const ssize_t written = ::write(ends[1], &answer, 1);
-        // Ends the copy without the exit handlers of the game, which are not its to run.
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    if (copy > 0)
-        reply = ends[0];
-    else
-        ::close(ends[0]);
+    // A driver that hangs would otherwise outlive the game.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (std::to_string(::getppid()) != asker)
+        ::_exit(1);
+    const char answer = answerHere();
+    [[maybe_unused]] const ssize_t written = ::write(answerDescriptor, &answer, 1);
+    // Nothing that the drivers would do on the way out is needed.
+    ::_exit(0);
 }
 
-GraphicsCardQuestion::GraphicsCardQuestion(GraphicsCardQuestion&& other) noexcept
-    : copy(std::exchange(other.copy, -1)), reply(std::exchange(other.reply, -1))
+GraphicsCardQuestion::GraphicsCardQuestion(const std::filesystem::path& program)
 {
+    std::array<int, 2> ends{};
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0)
+        return;
+    // The answerer holds nothing of the game's but the end it answers on: no output that a launcher might wait on.
+    posix_spawn_file_actions_t actions{};
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, ends[1], answerDescriptor);
+    for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        ::posix_spawn_file_actions_addopen(&actions, standard, "/dev/null", O_RDWR, 0);
+    ::posix_spawn_file_actions_addclosefrom_np(&actions, answerDescriptor + 1);
+    posix_spawnattr_t attributes{};
+    ::posix_spawnattr_init(&attributes);
+    sigset_t none{};
+    sigemptyset(&none);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+
+    std::string path = program.string();
+    std::string argument(answeringArgument);
+    std::string asker = std::to_string(::getpid());
+    std::array<char*, 4> arguments{path.data(), argument.data(), asker.data(), nullptr};
+    pid_t started = 0;
+    if (::posix_spawn(&started, path.c_str(), &actions, &attributes, arguments.data(), environ) == 0) {
+        answerer = started;
+        reply = ends[0];
+    } else
+        ::close(ends[0]);
+    ::close(ends[1]);
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
 }
 
 GraphicsCardQuestion::~GraphicsCardQuestion()
 {
-    if (copy > 0) {
-        ::kill(copy, SIGKILL);
-        ::waitpid(copy, nullptr, 0);
+    end();
+}
+
+void GraphicsCardQuestion::end()
+{
+    if (answerer > 0) {
+        // Not yet reaped, its id cannot have passed to another process.
+        ::kill(answerer, SIGKILL);
+        while (::waitpid(answerer, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
     if (reply >= 0)
         ::close(reply);
+    answerer = -1;
+    reply = -1;
 }
 
 std::optional<bool> GraphicsCardQuestion::answer()
 {
-    if (copy <= 0)
+    if (answerer <= 0)
         return std::nullopt;
-    constexpr int patience = 5000;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(1);
     char answer = '?';
-    pollfd ready{reply, POLLIN, 0};
-    if (::poll(&ready, 1, patience) != 1 || ::read(reply, &answer, 1) != 1)
-        ::kill(copy, SIGKILL);
-    ::waitpid(std::exchange(copy, -1), nullptr, 0);
-    ::close(std::exchange(reply, -1));
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        pollfd ready{reply, POLLIN, 0};
+        const int result = left > 0 ? ::poll(&ready, 1, static_cast<int>(left)) : 0;
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result == 1)
+            while (::read(reply, &answer, 1) < 0 && errno == EINTR) {
+            }
+        break;
+    }
+    end();
     if (answer == '?')
         return std::nullopt;
     return answer == 'y';
 }
 
+DrawingChoice::DrawingChoice()
+{
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((named && *named) || !mayHaveGraphicsCard())
+        return;
+    video.emplace(SDL_INIT_VIDEO);
+    const std::string_view driver = video->isRunning() ? SDL_GetCurrentVideoDriver() : "";
+    // These make the window's own pixels with OpenGL, which is loaded whichever renderer draws on them.
+    if (driver == "wayland" || driver == "kmsdrm")
+        known = Drawing::sdlsChoice;
+    else if (driver == "x11") {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error)
+            question.emplace(program);
+    }
+}
+
 #else
 
-GraphicsCardQuestion::GraphicsCardQuestion() = default;
-GraphicsCardQuestion::GraphicsCardQuestion(GraphicsCardQuestion&&) noexcept = default;
+void answerGraphicsCardQuestion(std::string_view /*asker*/)
+{
+    std::exit(1);
+}
+
+GraphicsCardQuestion::GraphicsCardQuestion(const std::filesystem::path& /*program*/) {}
 GraphicsCardQuestion::~GraphicsCardQuestion() = default;
+void GraphicsCardQuestion::end() {}
 
 std::optional<bool> GraphicsCardQuestion::answer()
 {
     return std::nullopt;
 }
 
+// Elsewhere no renderer of SDL's loads OpenGL only to find it imitated on the processor.
+DrawingChoice::DrawingChoice() : known(Drawing::sdlsChoice) {}
+
 #endif
+
+Drawing DrawingChoice::drawing()
+{
+    if (question) {
+        known = question->answer() == false ? Drawing::sdlsChoice : Drawing::sdlsOwn;
+        question.reset();
+    }
+    return known;
+}
 
 } // namespace host

@@ -94,10 +94,10 @@ const char* chosenRenderer()
 }
 
 /// The renderer that SDL or the player chooses, unless SDL's own drawing on the window's pixels would do better.
-Renderer acceleratedRenderer(SDL_Window& window, std::optional<bool> cardIsImitated)
+Renderer acceleratedRenderer(SDL_Window& window, Drawing drawing)
 {
     const char* chosen = chosenRenderer();
-    if (chosen ? SDL_strcasecmp(chosen, "software") == 0 : cardIsImitated.value_or(false))
+    if (chosen ? SDL_strcasecmp(chosen, "software") == 0 : drawing == Drawing::sdlsOwn)
         return nullptr;
     Renderer made(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (chosen)
@@ -111,9 +111,9 @@ Renderer acceleratedRenderer(SDL_Window& window, std::optional<bool> cardIsImita
 
 } // namespace
 
-Window::Window(const runtime::Library& library, GraphicsCardQuestion question)
-    : cardIsImitated(question.answer()), window(openWindow(video, library)), assets(library.folder()),
-      renderer(acceleratedRenderer(*window, cardIsImitated)), drawsInWindow(!renderer)
+Window::Window(const runtime::Library& library, Drawing drawing)
+    : window(openWindow(video, library)), assets(library.folder()), renderer(acceleratedRenderer(*window, drawing)),
+      drawsInWindow(!renderer)
 {
     if (drawsInWindow) {
         // Where the window's pixels could be sent on through OpenGL, SDL would do so, and so imitate it after all.

@@ -10,8 +10,8 @@ namespace host {
 /// Shows the stage and feeds it time and input. It draws only when something has changed, and sleeps otherwise.
 class Window {
 public:
-    /// Throws when there is no display. The question, asked earlier, lets the game load while it is answered.
-    explicit Window(const runtime::Library& library, GraphicsCardQuestion question = {});
+    /// Throws when there is no display. A renderer that the player names overrides `drawing`.
+    Window(const runtime::Library& library, Drawing drawing);
 
     /// Sleeps until there is input or something to do, but no longer than a moment, and then does it.
     void runFrame(runtime::Runtime& runtime);
@@ -39,8 +39,6 @@ private:
     /// From fractions of the window's width and height.
     runtime::Point toStage(double across, double down) const;
 
-    /// Answered before the video starts, unless the player names a renderer.
-    std::optional<bool> cardIsImitated;
     Subsystem video{SDL_INIT_VIDEO};
     Owned<SDL_Window, SDL_DestroyWindow> window;
     std::filesystem::path assets;

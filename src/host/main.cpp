@@ -6,15 +6,14 @@
 #include <csignal>
 #include <iostream>
 #include <random>
-#include <utility>
 
 namespace {
 
 void play()
 {
-    host::GraphicsCardQuestion question;
+    host::DrawingChoice drawing;
     const runtime::Library library(host::findAssetFolder());
-    host::Window window(library, std::move(question));
+    host::Window window(library, drawing.drawing());
     host::SdlAudio audio(library.folder());
     host::SystemBrowser browser;
 
@@ -30,8 +29,10 @@ void play()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 3 && argv[1] == host::answeringArgument)
+        host::answerGraphicsCardQuestion(argv[2]);
     // A store is whole at every instant, so these may end the process on the spot, even if its parent ignored them.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

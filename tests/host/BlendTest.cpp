@@ -1,6 +1,8 @@
 #include "host/Blend.h"
 #include "host/Bitmap.h"
 
+#include "BlendTable.h"
+
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -106,77 +108,10 @@ TEST(Blend, OpaqueCopyIsExact)
                       host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] & 0xffffffU);
 }
 
-/// One pixel as the blend lays it, worked out the slow way.
-Uint32 laidOn(Uint32 over, Uint32 under, Uint32 fade)
+TEST_P(BlendBy, EveryRowLengthPlaceAndClipGivesEachPixelExactlyAndTouchesNothingElse)
 {
-    const Uint32 alpha = ((over >> 24U) * fade + 255) >> 8U;
-    if (alpha == 0)
-        return under;
-    Uint32 result = 0xff000000U;
-    for (unsigned shift = 0; shift < 24; shift += 8)
-        result |= ((over >> shift & 255U) * alpha + (under >> shift & 255U) * (255 - alpha) + 255) >> 8U << shift;
-    return result;
-}
-
-Uint32 noise(int x, int y)
-{
-    return static_cast<Uint32>(x) * 2654435761U ^ static_cast<Uint32>(y) * 40503U ^ 0x5a000000U;
-}
-
-/// Runs of clear texels (whose colour must not show), solid ones and part-clear ones, each long enough to fill
-/// whole groups of four and eight, so that a row laid on from anywhere meets each kind of group and each edge
-/// between them.
-Surface patches()
-{
-    Surface made = host::Bitmap::make(240, 1);
-    for (int x = 0; x < made->w; ++x) {
-        const int phase = x % 48;
-        const Uint32 alpha = phase < 12 ? 0 : phase < 28 ? 255 : static_cast<Uint32>(1 + (x * 37) % 254);
-        host::Bitmap::row(*made, 0)[static_cast<std::size_t>(x)] = alpha << 24U | (noise(x, 7) & 0xffffffU);
-    }
-    return made;
-}
-
-/// Lays `length` pixels of `over` from `left` on the last row of a target `width` wide, and says where the result
-/// first differs from the slow way, counting from the target's top left, or -1. Within the row only the colour
-/// counts, as the output is opaque; elsewhere every bit must stay.
-int firstWrongPixel(const SDL_Surface& over, int width, int length, int left, Uint8 fade, BlendPath path)
-{
-    constexpr int height = 3;
-    const Surface target = host::Bitmap::make(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            host::Bitmap::row(*target, y)[static_cast<std::size_t>(x)] = noise(x, y);
-    // On the last row, where a pixel too many would lie beyond the target's memory, and from a place in the picture
-    // that moves with the length.
-    const SDL_Rect clip{left, height - 1, length, 1};
-    const SDL_Point at{left - (length * 7) % (over.w - length), height - 1};
-    host::blend(over, *target, at, clip, fade, true, {}, path);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Uint32 found = host::Bitmap::row(*target, y)[static_cast<std::size_t>(x)];
-            const bool isInside = y == clip.y && x >= left && x < left + length;
-            if (!isInside && found != noise(x, y))
-                return y * width + x;
-            const Uint32 texel = isInside ? host::Bitmap::row(over, 0)[static_cast<std::size_t>(x - at.x)] : 0;
-            if (isInside && ((found ^ laidOn(texel, noise(x, y), fade)) & 0xffffffU) != 0)
-                return y * width + x;
-        }
-    }
-    return -1;
-}
-
-TEST_P(BlendBy, EveryRowLengthAndPlaceGivesEachPixelExactlyAndTouchesNothingElse)
-{
-    const Surface over = patches();
-    // Rows of every length up to a few groups of eight, ending within the target and at its right edge.
-    for (const int width : {30, 37})
-        for (int length = 1; length <= 27; ++length)
-            for (const int left : {0, 2, width - length})
-                for (const Uint8 fade : {Uint8{255}, Uint8{90}})
-                    ASSERT_EQ(firstWrongPixel(*over, width, length, left, fade, GetParam()), -1)
-                        << "width " << width << ", length " << length << ", from " << left << ", fade "
-                        << static_cast<int>(fade);
+    for (const blendtable::Row& row : blendtable::rows())
+        ASSERT_EQ(blendtable::firstWrongPixel(row, GetParam()), -1) << blendtable::describe(row);
 }
 
 TEST_P(BlendBy, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
@@ -218,7 +153,7 @@ TEST_P(BlendBy, APictureKeptOnlyWhereItShowsIsSmallerAndLaidOnTheSame)
             const bool shown = y != 4 && std::abs(x - 20) < 3 + y * 2;
             shownCount += shown ? 1 : 0;
             host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] =
-                shown ? static_cast<Uint32>(60 + x * 4) << 24U | (noise(x, y) & 0xffffffU) : 0x00ffffffU;
+                shown ? static_cast<Uint32>(60 + x * 4) << 24U | (blendtable::noise(x, y) & 0xffffffU) : 0x00ffffffU;
         }
     const host::ShownPart part = host::ShownPart::of(*over, host::rowReaches(*over));
     EXPECT_EQ(part.texels.size(), shownCount);

@@ -63,6 +63,34 @@ TEST_F(Executable, InstalledCopyWithoutSoundIsClickedThroughTheQuitQuestion)
     EXPECT_EQ(sandbox.read("complaints"), "");
 }
 
+TEST_F(Executable, LoadsNoOpenGlWhereItDrawsWithoutItEvenWithAThreadStartedBeforeIt)
+{
+    // Once the window is open, the libraries of OpenGL and of Mesa's imitation of a card that are mapped, and the
+    // threads that run.
+    sandbox.write("start", R"(
+        $1 "$BUILD/parvistok" &
+        game=$!
+        while [ ! -d TavrelinGames ] && kill -0 $game; do sleep 0.05; done
+        grep -oE 'lib(GL|GLX|EGL|LLVM)[^/]*$' /proc/$game/maps | sort -u
+        echo $(ls /proc/$game/task | wc -l) threads
+        kill $game
+        wait $game
+        rm -rf TavrelinGames)");
+    const auto outcome = sandbox.run(R"(
+        unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+        export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
+        # The sanitizers' library would have to come first of all.
+        export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+        xvfb-run --auto-servernum --server-args='-screen 0 800x480x24' sh -c '
+            sh start >plain
+            sh start "env LD_PRELOAD=$BUILD/libidle_thread.so" >preloaded')");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const std::string plain = sandbox.read("plain");
+    const std::string preloaded = sandbox.read("preloaded");
+    ASSERT_THAT(plain, MatchesRegex("[0-9]+ threads\n"));
+    EXPECT_EQ(preloaded, std::to_string(std::stoi(plain) + 1) + " threads\n");
+}
+
 TEST_F(Executable, InterruptAndTerminateEndIt)
 {
     for (const int signal : {SIGINT, SIGTERM}) {

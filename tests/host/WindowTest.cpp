@@ -77,7 +77,7 @@ protected:
 
     Point on(std::string_view button) const { return player.pointOn(player.get(button)).value(); }
 
-    host::Window window{Player::library()};
+    host::Window window{Player::library(), host::Drawing::sdlsOwn};
 };
 
 TEST_F(InAWindow, OneTouchIsOneClickAndASecondFingerIsIgnored)

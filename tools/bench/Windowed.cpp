@@ -55,6 +55,13 @@ std::vector<Milliseconds> timeFrames(host::Window& window, const auto& goesOn)
     return frames;
 }
 
+/// As the game itself would choose, for a window that opens at once.
+host::Drawing drawingAsTheGameChooses()
+{
+    doWithoutDisplayIfNeedBe();
+    return host::DrawingChoice().drawing();
+}
+
 const runtime::Library& quietLibrary()
 {
     doWithoutDisplayIfNeedBe();
@@ -73,7 +80,7 @@ struct ShopInWindow {
         runFor(window, 1s);
     }
 
-    host::Window window{quietLibrary()};
+    host::Window window{quietLibrary(), drawingAsTheGameChooses()};
     play::MemoryStores stores;
     BusiestGame player{stores};
     host::SdlAudio audio{play::Player::library().folder()};
@@ -84,9 +91,9 @@ struct ShopInWindow {
 WallClock::time_point showFirstFrame()
 {
     doWithoutDisplayIfNeedBe();
-    host::GraphicsCardQuestion question;
+    host::DrawingChoice drawing;
     const runtime::Library library(host::findAssetFolder());
-    host::Window window(library, std::move(question));
+    host::Window window(library, drawing.drawing());
     host::SdlAudio audio(library.folder());
     host::SystemBrowser browser;
     play::MemoryStores stores;
@@ -100,7 +107,7 @@ Stillness watchStillScreens()
 {
     doWithoutDisplayIfNeedBe();
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    host::Window window(play::Player::library());
+    host::Window window(play::Player::library(), drawingAsTheGameChooses());
 
     play::SavedGame withMusicOff = play::SavedGame::lateGame();
     withMusicOff.volumes[0] = "0";

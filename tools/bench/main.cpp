@@ -1,6 +1,7 @@
 // Measures how fast and how light the game is, and prints the figures as a Markdown table.
 
 #include "Clocks.h"
+#include "host/RendererChoice.h"
 #include "host/Sdl.h"
 
 #include <sys/wait.h>
@@ -241,6 +242,9 @@ void printTable()
 
 int main(int argc, char** argv)
 {
+    // Its windows choose how to draw as the game's do, by putting the game's question to this program.
+    if (argc == 3 && argv[1] == host::answeringArgument)
+        host::answerGraphicsCardQuestion(argv[2]);
     try {
         if (argc > 1 && std::string_view(argv[1]) == "windows") {
             // Only the window's rows, which take a fraction of the whole table's time.
