@@ -45,6 +45,8 @@ private:
         /// Money and savings, less debt, plus all that was paid for what is owned, less the profit of all trade.
         /// Only a repaint or the sale of a stand may change it.
         game::Gold capital = 0;
+        /// All that trade has taken in, today's too.
+        game::Gold takings = 0;
         game::Gold savings = 0;
         int debt = 0;
         game::Gold upgrades = 0;
