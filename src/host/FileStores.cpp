@@ -33,11 +33,27 @@ int Disk::rename(const fs::path& from, const fs::path& to)
     return ::rename(from.c_str(), to.c_str());
 }
 
+std::optional<fs::path> FileStores::fileOf(const std::string& store) const
+{
+    constexpr int mostLinks = 40; // as many as the system follows before it gives up
+    fs::path file = folder / store;
+    for (int links = 0; links <= mostLinks; ++links) {
+        std::error_code notALink;
+        const fs::path named = fs::read_symlink(file, notALink);
+        if (notALink)
+            return file;
+        file = file.parent_path() / named; // a link's own folder is where a relative one starts
+    }
+    return std::nullopt;
+}
+
 FileStores::Content FileStores::read(const std::string& store) const
 {
-    // The game replaces a store by renaming a file of its own, so a link, a pipe or a folder in its place is
-    // nothing it wrote, and a store far beyond any save is not one either.
-    const auto file = runtime::readRegularFile(folder / store, runtime::Links::refuse, largestStore);
+    // The game replaces a store by renaming a file of its own, so a pipe or a folder in its place is nothing it
+    // wrote, and a store far beyond any save is not one either. Links that go round in a circle name no file.
+    const std::optional<fs::path> name = fileOf(store);
+    const auto file = name ? runtime::readRegularFile(*name, runtime::Links::refuse, largestStore)
+                           : runtime::FileContents{{}, runtime::FileFault::notRegular};
     if (file.fault == runtime::FileFault::missing)
         return {};
     if (file.fault != runtime::FileFault::none)
@@ -95,7 +111,8 @@ bool FileStores::replace(const std::string& store, Content content)
     for (const auto& [key, value] : content.values)
         text.append(key).append("=").append(value).append("\n");
 
-    if (const int error = writeWhole(folder / store, text); error != 0) {
+    const std::optional<fs::path> file = fileOf(store);
+    if (const int error = file ? writeWhole(*file, text) : ELOOP; error != 0) {
         std::cerr << "parvistok: cannot write " << (folder / store).string() << ": "
                   << std::generic_category().message(error) << '\n';
         return false;
@@ -108,6 +125,7 @@ int FileStores::writeWhole(const fs::path& file, std::string_view bytes)
 {
     std::error_code ignored; // whatever is wrong shows again at the next step
     fs::create_directories(folder, ignored);
+    // Beside the file itself, which a link may have put in another folder, so that the rename replaces it whole.
     const fs::path temporary = fs::path(file).concat(".tmp");
     ::unlink(temporary.c_str()); // what a power cut left, or anything else in its way
     const int descriptor = disk.create(temporary);
@@ -131,7 +149,7 @@ int FileStores::writeWhole(const fs::path& file, std::string_view bytes)
     }
 
     // The new name has to reach the disk too. If it does not, a power cut brings back the old store, still whole.
-    if (const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
+    if (const int directory = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
         disk.sync(directory);
         ::close(directory);
     }

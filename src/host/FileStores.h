@@ -21,7 +21,8 @@ public:
 };
 
 /// Each store is a file of its name, with a `key=value` line for each key. It is replaced whole, by way of a
-/// temporary file, so whatever interrupts a write leaves the old store or the new.
+/// temporary file, so whatever interrupts a write leaves the old store or the new. A link in its place is the
+/// player's way of keeping it elsewhere: the file that the link names is read and replaced, and the link stays.
 class FileStores : public runtime::Stores {
 public:
     FileStores(std::filesystem::path storeFolder, Disk& device) : folder(std::move(storeFolder)), disk(device) {}
@@ -43,6 +44,8 @@ private:
         bool operator==(const Content&) const = default;
     };
 
+    /// Where the store's links lead, whether or not a file is there; nothing when they go round in a circle.
+    std::optional<std::filesystem::path> fileOf(const std::string& store) const;
     Content read(const std::string& store) const;
     const Content& stored(const std::string& store);
     bool replace(const std::string& store, Content content);

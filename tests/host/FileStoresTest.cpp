@@ -127,8 +127,8 @@ TEST_F(StoreFiles, OddFileInPlaceOfTheSaveIsADamagedSaveAndIsLeftAsItIs)
     std::vector<Case> cases{
         {"pipe", [&save] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, "is not a regular file"},
         {"folder", [&save] { fs::create_directory(save); }, "is not a regular file"},
-        {"link to a save elsewhere", [&] { fs::create_symlink(sandbox.folder / "elsewhere", save); },
-         "is not a regular file"},
+        {"link to a folder", [&] { fs::create_symlink(sandbox.folder, save); }, "is not a regular file"},
+        {"links in a circle", [&save] { fs::create_symlink(save, save); }, "is not a regular file"},
         {"file larger than any save",
          [&save] {
              std::ofstream{save} << "savedString=";
@@ -160,16 +160,78 @@ TEST_F(StoreFiles, OddFileInPlaceOfTheSaveIsADamagedSaveAndIsLeftAsItIs)
     }
 }
 
-TEST_F(StoreFiles, AreNeverWrittenThroughALink)
+TEST_F(StoreFiles, SaveBehindALinkIsPlayedAndReplacedWholeAndTheLinkStays)
+{
+    const fs::path save = sandbox.folder / saveStore;
+    const fs::path synced = sandbox.folder / "synced";
+    fs::create_directory(synced);
+    fs::create_symlink("synced/parvistok", sandbox.folder / "middle");
+    const auto fileNumber = [](const fs::path& file) {
+        struct stat status {};
+        return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    for (const fs::path& named : {synced / "parvistok", fs::path("synced/parvistok"), fs::path("middle")}) {
+        SCOPED_TRACE(named);
+        sandbox.write("synced/parvistok", saveKey + '=' + SavedGame().savedString() + '\n');
+        const auto firstFile = fileNumber(synced / "parvistok");
+        fs::create_symlink(named, save);
+        Shopkeeper player(stores, 1);
+        player.continueGame();
+        player.goTo(Shopkeeper::hill);
+        player.buyStand(2);
+        EXPECT_NE(fileNumber(synced / "parvistok"), firstFile);
+
+        player.restart();
+        player.continueGame();
+        player.goTo(Shopkeeper::hill);
+        EXPECT_EQ(player.money(), 2500);
+        EXPECT_TRUE(stores.clear(saveStore));
+        EXPECT_EQ(sandbox.read("synced/parvistok"), "");
+        EXPECT_EQ(fs::read_symlink(save), named);
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1) << "nothing is left beside the save";
+        fs::remove(save);
+    }
+}
+
+TEST_F(StoreFiles, LinkThatNamesNothingIsNoSaveAndIsWrittenThroughOnlyToAFolderThatIsThere)
+{
+    const fs::path save = sandbox.folder / saveStore;
+    fs::create_directory(sandbox.folder / "synced");
+    for (const std::string target : {"synced/parvistok", "unplugged/parvistok"}) {
+        SCOPED_TRACE(target);
+        fs::create_symlink(target, save);
+        testing::internal::CaptureStderr();
+        host::FileStores freshStores(sandbox.folder, disk);
+        Shopkeeper player(freshStores, 1);
+        player.openPlayModes();
+        EXPECT_FALSE(player.canTap("continue_btn"));
+        player.startNewGame();
+        player.goTo(Shopkeeper::hill);
+        const bool isThere = target.starts_with("synced");
+        EXPECT_EQ(!sandbox.read(target).empty(), isThere);
+        const std::string complaints = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(complaints.empty(), isThere);
+        EXPECT_THAT(complaints, testing::HasSubstr(isThere ? "" : save.string() + ": No such file or directory"));
+        EXPECT_EQ(fs::read_symlink(save), target);
+        fs::remove(save);
+    }
+}
+
+TEST_F(StoreFiles, AreNeverWrittenThroughALinkInPlaceOfTheTemporaryFile)
 {
     sandbox.write("victim", "kept\n");
-    fs::create_symlink(sandbox.folder / "victim", sandbox.folder / "store");
-    fs::create_symlink(sandbox.folder / "victim", sandbox.folder / "store.tmp");
-    stores.set("store", "key", "value");
-    EXPECT_EQ(sandbox.read("victim"), "kept\n");
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.folder / "store")));
-    EXPECT_EQ(sandbox.read("store"), "key=value\n");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(sandbox.folder / "store.tmp")));
+    fs::create_symlink("elsewhere/store", sandbox.folder / "store");
+    for (const fs::path& temporary : {sandbox.folder / "other.tmp", sandbox.folder / "elsewhere/store.tmp"}) {
+        SCOPED_TRACE(temporary);
+        fs::create_directories(temporary.parent_path());
+        fs::create_symlink(sandbox.folder / "victim", temporary);
+        const std::string store = temporary.stem() == "other" ? "other" : "store";
+        EXPECT_TRUE(stores.set(store, "key", "value"));
+        EXPECT_EQ(sandbox.read("victim"), "kept\n");
+        EXPECT_EQ(sandbox.read(store), "key=value\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+    EXPECT_TRUE(fs::is_symlink(sandbox.folder / "store"));
 }
 
 } // namespace

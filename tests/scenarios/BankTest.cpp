@@ -1,10 +1,12 @@
 #include "Scenario.h"
 #include "game/Types.h"
+#include "runtime/MaskedNumber.h"
 
 namespace play {
 namespace {
 
 using game::numbered;
+using runtime::largestSum;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -134,6 +136,30 @@ TEST_F(Bank, WithdrawalIsBoundedByTheSavingsAndStandsIfThePlayerWalksOut)
     EXPECT_EQ(player.money(), 5200);
 }
 
+TEST_F(Bank, SavingAndWithdrawalStopWhereTheOtherSideIsFull)
+{
+    struct Case {
+        std::string_view service, plus, amount, action;
+        std::int64_t moneyAfter, savingsAfter;
+    };
+    for (const Case& move :
+         {Case{save, "increaseSaveAmount_btn", "saveAmount_txt", "saveMoney_btn", largestSum - 100, largestSum},
+          Case{withdraw, "increaseWithdrawAmount_btn", "amountToWithdraw_txt", "withdrawMoney_btn", largestSum,
+               largestSum - 100}}) {
+        SCOPED_TRACE(move.service);
+        visitWith({.money = largestSum - 50, .savings = largestSum - 50});
+        player.press(move.service);
+        player.hold(move.plus, 7);
+        EXPECT_EQ(player.number(move.amount), 50);
+        if (move.service == withdraw) {
+            EXPECT_EQ(player.number("userSavedMoney_txt"), largestSum - 50);
+        }
+        player.tap(move.action);
+        EXPECT_THAT(accountAfterLeaving(),
+                    ElementsAre(std::to_string(move.moneyAfter), std::to_string(move.savingsAfter), "0"));
+    }
+}
+
 TEST_F(Bank, HeldStepperCountsTenTimesFasterEveryTwoSeconds)
 {
     constexpr std::int64_t fortune = 900'000'000;
@@ -192,6 +218,19 @@ TEST_F(Bank, EachLoanNeedsItsAssetsToTheCoin)
         orderLoan(id);
         EXPECT_THAT(accountAfterLeaving(), ElementsAre(std::to_string(sum), "0", std::to_string(id)));
     }
+}
+
+TEST_F(Bank, LoanIsOfferedOnlyWhileTheMoneyHasRoomForIt)
+{
+    visitWith({.money = largestSum - 25000, .assets = 30000});
+    player.press(borrow);
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ(player.get(numbered("bankLendService", id, "_mc")).currentFrame(), id <= 2 ? 1 : 2) << id;
+    player.tap("bankLendService3_mc");
+    EXPECT_FALSE(player.sees(yes));
+    player.tap("bankLendService2_mc");
+    player.tap(yes);
+    EXPECT_THAT(accountAfterLeaving(), ElementsAre(std::to_string(largestSum), "0", "2"));
 }
 
 TEST_F(Bank, LoanIsConfirmedTakenAndRepaidWithoutInterest)

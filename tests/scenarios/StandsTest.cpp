@@ -1,4 +1,5 @@
 #include "Scenario.h"
+#include "runtime/MaskedNumber.h"
 #include "runtime/Text.h"
 
 namespace play {
@@ -283,6 +284,29 @@ TEST_F(Stands, SaleMovesTheMoneyByTheValueAndFreesTheSlot)
         EXPECT_FALSE(player.sees("Stand"));
         EXPECT_FALSE(player.sees("PopUp_StandManagement"));
         EXPECT_TRUE(player.canTap("attacherStan2_mc"));
+    }
+}
+
+TEST_F(Stands, SaleIsOfferedOnlyWhileTheMoneyHasRoomForTheValue)
+{
+    struct Case {
+        std::int64_t money, value;
+        bool isOffered;
+    };
+    for (const auto& [money, value, isOffered] :
+         {Case{runtime::largestSum - 1250, 1250, true}, Case{runtime::largestSum - 1249, 1250, false},
+          Case{runtime::largestSum, -300, true}}) {
+        SCOPED_TRACE(money);
+        SavedGame game = SavedGame::smallShop();
+        game.money = money;
+        game.stands[0].value = value;
+        openWindow(game, bodyTab);
+        ASSERT_EQ(player.sees("sell_btn"), isOffered);
+        if (isOffered) {
+            player.press("sell_btn");
+            player.confirm();
+            EXPECT_EQ(player.money(), money + value);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/gameplay/gameplayenviro/EnviroPVK.h"
 #include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
 #include "game/gameplay/gameplayenviro/Stand.h"
+#include "runtime/MaskedNumber.h"
 
 #include <utility>
 
@@ -118,8 +119,11 @@ Auditor::Books Auditor::readBooks()
         now.capital -= DatabaseBankLendService::getLendAmount(now.debt);
 
     for (const auto& floor : panel().getEnviroPVKs()) {
-        if (panel().isShopOpen())
+        now.takings += floor->getTotalIncome();
+        if (panel().isShopOpen()) {
             now.capital -= floor->getTodayIncomeInGold() - floor->getDailyCost();
+            now.takings += floor->getTodayIncomeInGold();
+        }
         for (const auto& stand : floor->getStands()) {
             const std::pair place(floor->getIdEnviro(), stand->getIdStandPositionInItsEnviro());
             const Asset asset{stand->getLook(), paidFor(*stand), stand->getCurrentStandValue()};
@@ -153,15 +157,21 @@ void Auditor::inspectBooks()
         if (is.paid != was.paid)
             ++tally["equipment bought"];
     }
-    if (books.capital != expected)
-        throw Broken(std::to_string(books.capital - expected) + " gold came from nowhere");
+    // A purse that is full takes no more, so takings that come in then are the one gold that may be lost.
+    const Gold lost = expected - books.capital;
+    const bool isFull = runState().getUserMoney() == runtime::largestSum;
+    if (lost != 0 && !(isFull && lost > 0 && lost <= books.takings - before.takings))
+        throw Broken(std::to_string(-lost) + " gold came from nowhere");
+    if (lost != 0)
+        ++tally["takings lost to a full purse"];
 
     if (books.stands.size() > before.stands.size())
         ++tally["stands bought"];
     if (books.upgrades != before.upgrades)
         ++tally["upgrades bought"];
     if (books.savings != before.savings)
-        ++tally["deposits and withdrawals"];
+        ++tally[isFull || books.savings == runtime::largestSum ? "deposits and withdrawals that filled a side"
+                                                               : "deposits and withdrawals"];
     if (books.debt != before.debt)
         ++tally["loans and repayments"];
 }

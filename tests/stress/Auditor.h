@@ -43,8 +43,10 @@ private:
         /// By environment and slot.
         std::map<std::pair<int, int>, Asset> stands;
         /// Money and savings, less debt, plus all that was paid for what is owned, less the profit of all trade.
-        /// Only a repaint or the sale of a stand may change it.
+        /// Only a repaint, the sale of a stand, or takings that come in while the money is full may change it.
         game::Gold capital = 0;
+        /// All that trade has taken in, today's too.
+        game::Gold takings = 0;
         game::Gold savings = 0;
         int debt = 0;
         game::Gold upgrades = 0;

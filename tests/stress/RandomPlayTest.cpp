@@ -1,5 +1,6 @@
 #include "RandomPlayer.h"
 #include "SavedGame.h"
+#include "runtime/MaskedNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,18 @@ std::vector<std::string> startingPoints()
                          .dayHasBeenAdded = true,
                          .furthestUpdate = 3,
                          .stands = {{}}};
-    return {early.savedString(), SavedGame::lateGame().savedString(), "", poor.savedString()};
+    // At the largest sum: savings that are full, money with room for the smallest loan and no more, and a stand worth
+    // more than that room.
+    SavedGame full = SavedGame::quietTown(runtime::largestSum - 10000);
+    full.savings = runtime::largestSum;
+    full.stands[0].value = 40000;
+    return {early.savedString(), SavedGame::lateGame().savedString(), "", poor.savedString(), full.savedString()};
 }
 
 /// PARVISTOK_ACTIONS and PARVISTOK_SEED ask for a longer run, or another.
 TEST(RandomPlay, BreaksNoRule)
 {
-    const std::uint64_t actions = setting("PARVISTOK_ACTIONS", 4000);
+    const std::uint64_t actions = setting("PARVISTOK_ACTIONS", 5000);
     const std::uint64_t seed = setting("PARVISTOK_SEED", 1);
     constexpr std::uint64_t actionsPerStart = 1000;
     const std::vector<std::string> starts = startingPoints();

@@ -40,6 +40,10 @@ public:
     Gold getSavedMoney() const { return now.savedMoney.value(); }
     void setSavedMoney(Gold amount) { now.savedMoney.setValue(amount); }
     void addSavedMoney(Gold amount) { now.savedMoney.addValue(amount); }
+    /// What the money, or the savings, can still take: neither goes past the largest sum, so gold moved to one that
+    /// is full would be lost.
+    Gold getRoomForUserMoney() const { return runtime::largestSum - getUserMoney(); }
+    Gold getRoomForSavedMoney() const { return runtime::largestSum - getSavedMoney(); }
     int getIdPackageOfUserDebt() const { return now.idUserDebt.value(); }
     void setIdPackageOfUserDebt(int idPackage) { now.idUserDebt.setValue(idPackage); }
     bool isUserHasDebt() const { return getIdPackageOfUserDebt() > 0; }

@@ -1,6 +1,7 @@
 #include "game/gameplay/gameplayenviro/StandBodyManager.h"
 
 #include "game/StringOperation.h"
+#include "game/gameplay/GamePlayDataManager.h"
 #include "game/gameplay/MoneyTransaction.h"
 
 namespace game {
@@ -24,6 +25,8 @@ void StandBodyManager::activate(Stand& stand)
     standReference.bind(stand);
     picker.chosen = stand.getLook();
     setText("currentStandValue_txt", StringOperation::getSplitNumberStringBy3(stand.getCurrentStandValue()));
+    // A stand is sold only in the morning, when no takings come in, so what fits now still fits at the yes.
+    setChildVisible("sell_btn", stand.getCurrentStandValue() <= runState().getRoomForUserMoney());
     updateAppearance();
 }
 

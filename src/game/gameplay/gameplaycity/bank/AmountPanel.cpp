@@ -4,6 +4,8 @@
 #include "game/StringOperation.h"
 #include "game/gameplay/GamePlayDataManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 void AmountPanel::init()
@@ -55,7 +57,7 @@ SaveMoneyManager::SaveMoneyManager()
 
 Gold SaveMoneyManager::getMaximum() const
 {
-    return runState().getUserMoney();
+    return std::min(runState().getUserMoney(), runState().getRoomForSavedMoney());
 }
 
 WithdrawMoneyManager::WithdrawMoneyManager()
@@ -67,13 +69,13 @@ WithdrawMoneyManager::WithdrawMoneyManager()
 
 Gold WithdrawMoneyManager::getMaximum() const
 {
-    return runState().getSavedMoney();
+    return std::min(runState().getSavedMoney(), runState().getRoomForUserMoney());
 }
 
 void WithdrawMoneyManager::refresh()
 {
     AmountPanel::refresh();
-    setText("userSavedMoney_txt", StringOperation::getSplitNumberStringBy3(getMaximum()));
+    setText("userSavedMoney_txt", StringOperation::getSplitNumberStringBy3(runState().getSavedMoney()));
 }
 
 } // namespace game

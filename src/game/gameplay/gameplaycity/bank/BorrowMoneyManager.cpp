@@ -11,7 +11,8 @@ namespace {
 bool isAvailable(int idPackage)
 {
     return GamePlayDataManager::getCompanyAssetsValue() >=
-           DatabaseBankLendService::getCompanyAssetsValueRequired(idPackage);
+               DatabaseBankLendService::getCompanyAssetsValueRequired(idPackage) &&
+           DatabaseBankLendService::getLendAmount(idPackage) <= runState().getRoomForUserMoney();
 }
 
 } // namespace

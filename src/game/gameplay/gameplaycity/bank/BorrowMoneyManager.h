@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The four loans, each open to a company whose stands are worth enough.
+/// The four loans, each open to a company whose stands are worth enough and whose money has room for the sum.
 class BorrowMoneyManager : public BankPanel {
 public:
     /// With the package.
