@@ -139,7 +139,8 @@ public:
     }
 
     /// From here on, what has gone undrawn longest is dropped to keep the pictures within `budget`, but never what
-    /// this frame draws.
+    /// this frame or the last drew: a frame that needs more than the budget would otherwise drop, to make room for
+    /// something new, what it is about to draw again.
     void endFrame(std::size_t budget)
     {
         limit = budget;
@@ -170,8 +171,8 @@ private:
             recent.sprite = nullptr;
     }
 
-    /// Drops what went undrawn longest until `coming` more fit in the budget, or nothing is left that this frame
-    /// has not drawn.
+    /// Drops what went undrawn longest until `coming` more fit in the budget, or nothing is left that went undrawn in
+    /// this frame and the last.
     void dropIdle(std::size_t coming)
     {
         if (bytes + coming <= limit)
@@ -179,7 +180,7 @@ private:
         const std::size_t goal = limit - std::min(limit, coming);
         std::vector<typename Sprites::iterator> idle;
         for (auto entry = sprites.begin(); entry != sprites.end(); ++entry)
-            if (entry->second.lastFrameUsed != frame)
+            if (frame - entry->second.lastFrameUsed > 1)
                 idle.push_back(entry);
         std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
         for (auto entry = idle.begin(); entry != idle.end() && bytes > goal; ++entry) {
