@@ -175,8 +175,11 @@ void Window::runFrame(runtime::Runtime& runtime)
         handle(event, stage);
     }
 
-    if (timeUntilDraw(stage) == Time::zero())
+    if (timeUntilDraw(stage) == Time::zero()) {
         draw(stage);
+        // Once the frame is on show, rather than while it is drawn.
+        canvas->giveBackDroppedMemory();
+    }
     updateCursor(stage, pointerMoved);
 }
 

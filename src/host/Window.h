@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Heap.h"
 #include "host/RendererChoice.h"
 #include "host/SdlCanvas.h"
 #include "host/Subsystem.h"

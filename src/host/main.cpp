@@ -32,6 +32,7 @@ void play()
 
 int main()
 {
+    host::setUpHeap();
     // A store is whole at every instant, so these may end the process on the spot, even if its parent ignored them.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -1,6 +1,7 @@
 // Measures how fast and how light the game is, and prints the figures as a Markdown table.
 
 #include "Clocks.h"
+#include "host/Heap.h"
 #include "host/Sdl.h"
 
 #include <sys/wait.h>
@@ -249,6 +250,8 @@ void printTable()
 
 int main(int argc, char** argv)
 {
+    // As the game does, since memory is measured.
+    host::setUpHeap();
     try {
         if (argc > 1 && std::string_view(argv[1]) == "windows") {
             // Only the window's rows, which take a fraction of the whole table's time.
