@@ -176,16 +176,15 @@ void Window::runFrame(runtime::Runtime& runtime)
     }
 
     if (timeUntilDraw(stage) == Time::zero()) {
-        draw(stage);
+        draw(stage, now);
         // Once the frame is on show, rather than while it is drawn.
         canvas->giveBackDroppedMemory();
     }
     updateCursor(stage, pointerMoved);
 }
 
-void Window::draw(Stage& stage)
+void Window::draw(Stage& stage, Clock::time_point start)
 {
-    const Clock::time_point start = Clock::now();
     if (drawsInWindow)
         followWindowPixels();
     canvas->beginFrame();
