@@ -1,6 +1,7 @@
 #include "host/SdlCanvas.h"
 
 #include "host/Blend.h"
+#include "host/Heap.h"
 #include "runtime/TextureFile.h"
 
 #include <utility>
@@ -180,6 +181,17 @@ void SdlCanvas::dropTextures()
     pictures.clear();
     lines.clear();
     turnedPictures.clear();
+}
+
+void SdlCanvas::giveBackDroppedMemory()
+{
+    // Often enough to matter, seldom enough to cost nothing that shows.
+    constexpr std::size_t worthGivingBack = std::size_t{4} << 20;
+    bytesDropped += pictures.takeBytesDropped() + lines.takeBytesDropped() + turnedPictures.takeBytesDropped();
+    if (bytesDropped > worthGivingBack) {
+        giveBackFreedPages();
+        bytesDropped = 0;
+    }
 }
 
 int SdlCanvas::toOutput(double stagePixels) const

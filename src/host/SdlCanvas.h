@@ -52,6 +52,9 @@ public:
     void redrawAll();
     /// For when the renderer has lost them.
     void dropTextures();
+    /// Gives the system back the heap's pages that the pictures dropped since the last time left free, once they
+    /// are worth it. Meant for between frames.
+    void giveBackDroppedMemory();
 
     void drawImage(const runtime::Image& image, const runtime::Paint& paint) override;
     void drawText(std::string_view line, const runtime::TextStyle& style, runtime::Point anchor,
@@ -93,6 +96,8 @@ private:
     std::vector<Command> previous;
     bool known = false;
     std::vector<SDL_Rect> shown;
+    /// Since the heap's freed pages were last given back.
+    std::size_t bytesDropped = 0;
     TextureCache<std::tuple<const runtime::Image*, int, int, bool>> pictures{renderer, output == Output::kept};
     TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
     /// Pictures turned, by serial, size and quarter degrees, where the renderer is passed by.

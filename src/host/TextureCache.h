@@ -11,11 +11,8 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace host {
 
@@ -87,28 +84,6 @@ struct KeyHash {
 /// one another.
 inline std::uint64_t spriteSerials = 0;
 
-/// Pictures are large, come and go, and are of every size. Each kept in memory of its own gives that back to the
-/// system when it is dropped; in the heap it would leave a hole that only smaller blocks could fill.
-inline bool keepLargeBlocksApart()
-{
-#if defined(__GLIBC__)
-    // Left to itself, the allocator raises the size above which this is done to that of the largest block freed:
-    // reading the library alone would raise it past most pictures. So it is fixed before anything is read.
-    return mallopt(M_MMAP_THRESHOLD, 128 << 10) == 1;
-#else
-    return false;
-#endif
-}
-inline const bool largeBlocksAreKeptApart = keepLargeBlocksApart();
-
-/// Smaller pictures and lines of text lie in the heap, which keeps the pages they leave free until asked for them.
-inline void giveBackFreedPages()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 /// Pictures made on first use and kept within a budget of bytes.
 template <class Key>
 class TextureCache {
@@ -139,7 +114,8 @@ public:
     }
 
     /// From here on, what has gone undrawn longest is dropped to keep the pictures within `budget`, but never what
-    /// this frame draws.
+    /// this frame or the last drew: a frame that needs more than the budget would otherwise drop, to make room for
+    /// something new, what it is about to draw again.
     void endFrame(std::size_t budget)
     {
         limit = budget;
@@ -148,6 +124,8 @@ public:
     }
 
     std::size_t bytesHeld() const { return bytes; }
+    /// Since it was last asked.
+    std::size_t takeBytesDropped() { return std::exchange(bytesDropped, 0); }
 
     void clear()
     {
@@ -170,8 +148,8 @@ private:
             recent.sprite = nullptr;
     }
 
-    /// Drops what went undrawn longest until `coming` more fit in the budget, or nothing is left that this frame
-    /// has not drawn.
+    /// Drops what went undrawn longest until `coming` more fit in the budget, or nothing is left that went undrawn in
+    /// this frame and the last.
     void dropIdle(std::size_t coming)
     {
         if (bytes + coming <= limit)
@@ -179,7 +157,7 @@ private:
         const std::size_t goal = limit - std::min(limit, coming);
         std::vector<typename Sprites::iterator> idle;
         for (auto entry = sprites.begin(); entry != sprites.end(); ++entry)
-            if (entry->second.lastFrameUsed != frame)
+            if (frame - entry->second.lastFrameUsed > 1)
                 idle.push_back(entry);
         std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
         for (auto entry = idle.begin(); entry != idle.end() && bytes > goal; ++entry) {
@@ -188,12 +166,6 @@ private:
             sprites.erase(*entry);
         }
         forgetRecent();
-        // Often enough to matter, seldom enough to cost nothing that shows.
-        constexpr std::size_t worthGivingBack = std::size_t{4} << 20;
-        if (bytesDropped > worthGivingBack) {
-            giveBackFreedPages();
-            bytesDropped = 0;
-        }
     }
 
     Sprite upload(Surface surface)
@@ -226,7 +198,6 @@ private:
     Sprites sprites;
     std::size_t bytes = 0;
     std::size_t limit = SIZE_MAX;
-    /// Since the freed pages were last given back.
     std::size_t bytesDropped = 0;
     std::uint64_t frame = 0;
     std::vector<Recent> recents = std::vector<Recent>(std::size_t{1} << recentBits);

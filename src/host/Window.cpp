@@ -175,14 +175,16 @@ void Window::runFrame(runtime::Runtime& runtime)
         handle(event, stage);
     }
 
-    if (timeUntilDraw(stage) == Time::zero())
-        draw(stage);
+    if (timeUntilDraw(stage) == Time::zero()) {
+        draw(stage, now);
+        // Once the frame is on show, rather than while it is drawn.
+        canvas->giveBackDroppedMemory();
+    }
     updateCursor(stage, pointerMoved);
 }
 
-void Window::draw(Stage& stage)
+void Window::draw(Stage& stage, Clock::time_point start)
 {
-    const Clock::time_point start = Clock::now();
     if (drawsInWindow)
         followWindowPixels();
     canvas->beginFrame();

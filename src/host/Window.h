@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Heap.h"
 #include "host/RendererChoice.h"
 #include "host/SdlCanvas.h"
 #include "host/Subsystem.h"
@@ -25,7 +26,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     std::optional<runtime::Time> timeUntilDraw(const runtime::Stage& stage) const;
-    void draw(runtime::Stage& stage);
+    /// Drawing a frame that began, with the game's update, at `start`.
+    void draw(runtime::Stage& stage, Clock::time_point start);
     void redrawAll(runtime::Stage& stage);
     void updateCursor(runtime::Stage& stage, bool pointerMoved);
     /// Draws on the window's own pixels, anew whenever they have been made anew.
@@ -55,7 +57,7 @@ private:
     Clock::time_point nextCursorCheck;
     /// When the next frame drawn into the window's own pixels is shown.
     Clock::time_point showAt;
-    /// About the longest a frame has lately taken to draw.
+    /// About the longest a frame has lately taken to update and draw.
     runtime::Time drawTime{};
     /// And to send to the screen.
     runtime::Time sendTime{};

@@ -31,6 +31,7 @@ void play()
 
 int main(int argc, char** argv)
 {
+    host::setUpHeap();
     if (argc == 3 && argv[1] == host::answeringArgument)
         host::answerGraphicsCardQuestion(argv[2]);
     // A store is whole at every instant, so these may end the process on the spot, even if its parent ignored them.

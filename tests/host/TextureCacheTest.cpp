@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,8 +58,9 @@ TEST(TextureCache, WhatWasDroppedIsMadeAgain)
     };
     const std::uint64_t first = pictures.get({1}, square).serial;
     pictures.endFrame(0);
-    // Not drawn in this frame, so dropped at its end.
     pictures.get({2}, square);
+    pictures.endFrame(0);
+    // Drawn neither in this frame nor in the last, so dropped at its end.
     pictures.endFrame(0);
     EXPECT_NE(pictures.get({1}, square).serial, first);
     EXPECT_EQ(made, 3);
@@ -69,22 +71,43 @@ TEST(TextureCache, WhatWasDroppedIsMadeAgain)
 
 } // namespace
 
-TEST(TextureCache, HoldsNoMoreThanItsBudgetOrWhatOneFrameDraws)
+TEST(TextureCache, HoldsNoMoreThanItsBudgetOrWhatTwoFramesDraw)
 {
     Squares squares;
     constexpr std::size_t budget = 3 * Squares::bytes;
     squares.cache.endFrame(budget);
-    // However many frames have drawn what, and however much one frame draws, nothing it has not drawn stays over.
-    const std::vector<std::vector<int>> frames{{1, 2, 3}, {4, 5}, {6, 7, 8, 9, 10}, {1}, {2, 3}, {4, 5, 6, 7}, {8}};
-    for (const std::vector<int>& keys : frames) {
+    // However many frames have drawn what, and however much two frames draw, nothing they have not drawn stays over.
+    const std::vector<std::set<int>> frames{{1, 2, 3}, {4, 5}, {6, 7, 8, 9, 10}, {1}, {2, 3}, {4, 5, 6, 7}, {8}, {9}};
+    std::set<int> last;
+    for (const std::set<int>& keys : frames) {
+        std::set<int> both = last;
+        both.insert(keys.begin(), keys.end());
+        const std::size_t allowed = std::max(budget, both.size() * Squares::bytes);
         for (const int key : keys) {
             squares.draw(key);
-            EXPECT_LE(squares.cache.bytesHeld(), std::max(budget, keys.size() * Squares::bytes));
+            EXPECT_LE(squares.cache.bytesHeld(), allowed);
         }
         squares.cache.endFrame(budget);
-        EXPECT_LE(squares.cache.bytesHeld(), std::max(budget, keys.size() * Squares::bytes));
+        EXPECT_LE(squares.cache.bytesHeld(), allowed);
+        last = keys;
     }
     EXPECT_EQ(squares.cache.bytesHeld(), budget);
+}
+
+TEST(TextureCache, MakesNothingAgainThatTheLastFrameDrewWhenAFrameNeedsMoreThanItsBudget)
+{
+    // As at the close of day in a large window: each frame brings a customer's new step before the night and the
+    // report, which together are more than the budget.
+    Squares squares;
+    constexpr std::size_t budget = 2 * Squares::bytes;
+    squares.cache.endFrame(budget);
+    constexpr int frames = 5;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (const int key : {100 + frame, 1, 2, 3})
+            squares.draw(key);
+        squares.cache.endFrame(budget);
+    }
+    EXPECT_EQ(squares.made, 3 + frames);
 }
 
 TEST(TextureCache, DropsWhatWentUndrawnLongestAndKeepsWhatThisFrameDraws)
@@ -115,6 +138,8 @@ TEST(TextureCache, MakesRoomBeforeItMakesAPictureOfAKnownSize)
     squares.cache.endFrame(budget);
     for (const int key : {1, 2, 3})
         squares.draw(key);
+    squares.cache.endFrame(budget);
+    // The last frame drew nothing.
     squares.cache.endFrame(budget);
     std::size_t heldWhileMaking = 0;
     squares.cache.get(

@@ -58,8 +58,10 @@ struct DayInWindow {
     std::int64_t peak = 0;
     Milliseconds ninetyNinth{};
     Milliseconds worst{};
+    /// From five seconds before the close to the end.
+    int lateFrames = 0;
 };
-/// Trades from opening to closing in the real window, resized, and leaves the day's report on show.
+/// Trades from opening to closing in the real window, resized, and goes on for ten seconds of the night.
 DayInWindow tradeDayInWindow(int width, int height);
 
 /// Of this process, in bytes, since it started.

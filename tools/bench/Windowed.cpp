@@ -36,16 +36,26 @@ Stillness watch(host::Window& window, const play::Ears& ears)
     return {window.framesDrawn() - framesBefore, busy / passed};
 }
 
-/// The time between each two frames drawn, for as long as `goesOn`.
-std::vector<Milliseconds> timeFrames(host::Window& window, const auto& goesOn)
+/// A frame drawn: when, how long after the one before, and whether the game wanted the next one drawn at once.
+struct Frame {
+    WallClock::time_point at;
+    Milliseconds gap{};
+    bool wantsNext = false;
+};
+
+/// Each frame drawn, for as long as `goesOn`.
+std::vector<Frame> timeFrames(host::Window& window, const auto& goesOn)
 {
-    std::vector<Milliseconds> frames;
+    runtime::Runtime& runtime = runtime::Runtime::getInstance();
+    const runtime::Time beat = std::chrono::duration_cast<runtime::Time>(1s) / 60;
+    std::vector<Frame> frames;
     int drawn = window.framesDrawn();
     for (auto last = WallClock::now(); goesOn();) {
-        window.runFrame(runtime::Runtime::getInstance());
+        window.runFrame(runtime);
         if (window.framesDrawn() != drawn) {
             const auto now = WallClock::now();
-            frames.emplace_back(now - last);
+            const std::optional<runtime::Time> untilChange = runtime.stage->timeUntilChange();
+            frames.push_back({now, now - last, untilChange && *untilChange <= beat});
             last = now;
             drawn = window.framesDrawn();
         }
@@ -60,6 +70,13 @@ host::Drawing drawingAsTheGameChooses()
 {
     doWithoutDisplayIfNeedBe();
     return host::DrawingChoice().drawing();
+}
+
+std::vector<Milliseconds> gapsOf(const std::vector<Frame>& frames)
+{
+    std::vector<Milliseconds> gaps(frames.size());
+    std::ranges::transform(frames, gaps.begin(), &Frame::gap);
+    return gaps;
 }
 
 const runtime::Library& quietLibrary()
@@ -130,7 +147,7 @@ Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
     ShopInWindow shop(width, height);
     mark();
     const auto end = WallClock::now() + span;
-    const std::vector<Milliseconds> frames = timeFrames(shop.window, [&end] { return WallClock::now() < end; });
+    const std::vector<Milliseconds> frames = gapsOf(timeFrames(shop.window, [&end] { return WallClock::now() < end; }));
     mark();
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     Busy busy{static_cast<double>(frames.size()) / std::chrono::duration<double>(span).count(), percentile(frames, 99),
@@ -141,11 +158,22 @@ Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
 
 DayInWindow tradeDayInWindow(int width, int height)
 {
+    constexpr auto beforeClose = 5s;
+    constexpr auto night = 10s;
+    constexpr Milliseconds late = 33ms;
     ShopInWindow shop(width, height);
-    const std::vector<Milliseconds> frames =
-        timeFrames(shop.window, [&shop] { return shop.player.sees("speedUpGame_mc"); });
-    runFor(shop.window, 1s);
-    return {peakBytesResident(), percentile(frames, 99), percentile(frames, 100)};
+    std::optional<WallClock::time_point> closed;
+    const std::vector<Frame> frames = timeFrames(shop.window, [&] {
+        if (!closed && !shop.player.sees("speedUpGame_mc"))
+            closed = WallClock::now();
+        return !closed || WallClock::now() < *closed + night;
+    });
+    // A frame is late when the game wanted it drawn at once and it came more than two beats after the one before.
+    int lateNearClose = 0;
+    for (auto frame = std::next(frames.begin()); frame != frames.end(); ++frame)
+        lateNearClose += frame->at > *closed - beforeClose && std::prev(frame)->wantsNext && frame->gap > late ? 1 : 0;
+    const std::vector<Milliseconds> gaps = gapsOf(frames);
+    return {peakBytesResident(), percentile(gaps, 99), percentile(gaps, 100), lateNearClose};
 }
 
 } // namespace bench

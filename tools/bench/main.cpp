@@ -1,6 +1,7 @@
 // Measures how fast and how light the game is, and prints the figures as a Markdown table.
 
 #include "Clocks.h"
+#include "host/Heap.h"
 #include "host/RendererChoice.h"
 #include "host/Sdl.h"
 
@@ -191,17 +192,25 @@ void printWindowRows()
                      " % (99 in 100 within " + text(busy.ninetyNinth) + ", worst " + text(busy.worst) + ")",
                  row.isMet(busy, share) && (!row.softwareOpenGl || drawnBySdl(busy)));
     }
-    for (const Row& row : rows) {
-        if (row.softwareOpenGl)
-            continue;
+    // The close draws the night and the report over the crowd that leaves, so the day is timed to ten seconds
+    // after it.
+    struct DayRow {
+        int width;
+        int height;
+        std::int64_t peakWithin;
+    };
+    constexpr std::array days{DayRow{800, 480, 60 * megabyte}, DayRow{1920, 1050, 120 * megabyte},
+                              DayRow{2400, 1440, 130 * megabyte}};
+    for (const DayRow& row : days) {
+        const std::string size = std::to_string(row.width) + " x " + std::to_string(row.height);
         const auto day =
             inFreshProcess<DayInWindow>("day " + std::to_string(row.width) + " " + std::to_string(row.height));
-        printRow("peak memory over a day of busiest trading in the window at " + std::to_string(row.width) + " x " +
-                     std::to_string(row.height) + ", software renderer",
-                 "120 MB or less",
-                 std::to_string(day.peak / megabyte) + " MB (99 in 100 frames within " + text(day.ninetyNinth) +
-                     ", worst " + text(day.worst) + ")",
-                 day.peak <= 120 * megabyte);
+        printRow("the busiest day in the window at " + size + " and ten seconds of its night, software renderer",
+                 "at most 5 frames late in the 15 s about the close, 99 in 100 within 20 ms, peak memory within " +
+                     std::to_string(row.peakWithin / megabyte) + " MB",
+                 std::to_string(day.lateFrames) + " late, 99 in 100 within " + text(day.ninetyNinth) + " (worst " +
+                     text(day.worst) + "), " + std::to_string(day.peak / megabyte) + " MB",
+                 day.lateFrames <= 5 && day.ninetyNinth <= 20ms && day.peak <= row.peakWithin);
     }
 }
 
@@ -242,6 +251,8 @@ void printTable()
 
 int main(int argc, char** argv)
 {
+    // As the game does, since memory is measured.
+    host::setUpHeap();
     // Its windows choose how to draw as the game's do, by putting the game's question to this program.
     if (argc == 3 && argv[1] == host::answeringArgument)
         host::answerGraphicsCardQuestion(argv[2]);

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "host/FileStores.h"
+#include "host/Heap.h"
 #include "runtime/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -154,6 +155,7 @@ int drive(std::span<char*> options)
 
 int main(int argc, char** argv)
 {
+    host::setUpHeap();
     std::signal(SIGXFSZ, SIG_IGN);
     try {
         return drive({argv + 1, argv + argc});
