@@ -1,8 +1,10 @@
 #include "game/gameplay/TopEdgeStrip.h"
 
 #include "game/AdmobManager.h"
+#include "game/Popup.h"
+#include "runtime/Runtime.h"
 #include "runtime/Scrim.h"
-#include "runtime/Stage.h"
+#include "runtime/TextField.h"
 
 #include <algorithm>
 
@@ -11,7 +13,7 @@ namespace {
 
 using runtime::Rect;
 
-/// The strips on show, in the order of their rank.
+/// The strips on show.
 std::vector<TopEdgeStrip*>& onShow()
 {
     static std::vector<TopEdgeStrip*> strips;
@@ -21,14 +23,26 @@ std::vector<TopEdgeStrip*>& onShow()
 /// What the player reads at the top of the stage: the clock and the date, and the money on the floor and in the office.
 constexpr std::array<std::string_view, 6> readouts{"time_txt",  "dayName_txt",   "day_txt",
                                                    "month_txt", "userMoney_txt", "userMoney_mc"};
+constexpr std::string_view dimmerName = "dimmer_mc";
 
-// What hiding each costs. A strip that keeps the presses made on it never lies over a button the player can reach.
+// What hiding each costs. A strip that keeps the presses made on it never lies over a button the player can reach,
+// and only at a price over one that a window's dimmer holds back until the window goes.
 constexpr double hidesAnotherStrip = 100;
 constexpr double hidesAButtonFromView = 5;
 constexpr double hidesAReadout = 10;
 constexpr double hidesADimmedReadout = 1;
 constexpr double hidesADialog = 10;
 constexpr double refusesAPress = 1000;
+constexpr double refusesAPressLater = 30;
+/// Less than any cost that something newly beneath could add.
+constexpr double unchanged = 0.05;
+/// What a strip may cover of a button at its edge, too little for a thumb to miss.
+constexpr double sliver = 3;
+
+constexpr Seconds comingOrGoing = 0.5s;
+constexpr Seconds changeOfPlace = 0.3s;
+/// As often as a window draws, so that a strip starts to make way in the frame in which a window opens beneath it.
+constexpr Seconds glanceEvery = 1.0s / 60;
 
 runtime::Stage* stageOf(const DisplayObject& object)
 {
@@ -36,6 +50,11 @@ runtime::Stage* stageOf(const DisplayObject& object)
     while (top->parent())
         top = top->parent();
     return dynamic_cast<runtime::Stage*>(const_cast<DisplayObject*>(top));
+}
+
+runtime::Time now()
+{
+    return runtime::Runtime::getInstance().scheduler.now();
 }
 
 double area(const Rect& rect)
@@ -50,27 +69,6 @@ double shareOf(const Rect& thing, const Rect& over)
     return whole > 0 ? std::min(1.0, area(thing.intersected(over)) / whole) : 0;
 }
 
-void forEachShown(const runtime::Clip& clip, const auto& visit)
-{
-    for (const auto& child : clip.children()) {
-        if (!child->isVisible())
-            continue;
-        visit(*child);
-        if (const auto* inner = dynamic_cast<const runtime::Clip*>(child.get()))
-            forEachShown(*inner, visit);
-    }
-}
-
-/// Whether an object belongs to a window that dims all beneath it, and so is what the player is reading. The dimmer
-/// itself is only what lies beneath.
-/// A window that the player is reading: what lies around the dimmer that it brings.
-bool isADialog(const DisplayObject& object)
-{
-    const auto* clip = dynamic_cast<const runtime::Clip*>(&object);
-    const auto* dimmer = clip ? clip->findChild<DisplayObject>("dimmer_mc") : nullptr;
-    return dimmer && dimmer->isVisible();
-}
-
 const DisplayObject* buttonAround(const DisplayObject* object)
 {
     while (object && !object->isButton())
@@ -78,10 +76,84 @@ const DisplayObject* buttonAround(const DisplayObject* object)
     return object;
 }
 
+/// Lets the pointer through some objects for as long as it lives, to ask what lies beneath them.
+class LetThrough {
+public:
+    explicit LetThrough(const std::vector<DisplayObject*>& objects)
+    {
+        for (DisplayObject* object : objects) {
+            letThrough.emplace_back(object, object->takesThePointer());
+            object->setTakesPointer(false);
+        }
+    }
+    LetThrough(const LetThrough&) = delete;
+    LetThrough& operator=(const LetThrough&) = delete;
+    ~LetThrough()
+    {
+        for (const auto& [object, takes] : letThrough)
+            object->setTakesPointer(takes);
+    }
+
+private:
+    std::vector<std::pair<DisplayObject*, bool>> letThrough;
+};
+
+/// What a strip may hide, found in one walk of the stage.
+struct Beneath {
+    std::vector<std::pair<const DisplayObject*, Rect>> buttons;
+    /// The clock, the date, the money and the words of an open window, and whether a window's dimmer lies over each.
+    std::vector<std::pair<Rect, bool>> readouts;
+    std::vector<Rect> dialogs;
+    /// The dimmers of the windows that stay, and of those that go.
+    std::vector<DisplayObject*> dimmers;
+    std::vector<DisplayObject*> fadingDimmers;
+    /// Whether a window is sliding or its dimmer fading.
+    bool isSettling = false;
+};
+
+/// Every strip is left out, since each is what is being placed.
+void lookBeneath(const runtime::Clip& clip, bool isInAWindow, Beneath& beneath)
+{
+    for (const auto& child : clip.children()) {
+        if (!child->isVisible() || dynamic_cast<const TopEdgeStrip*>(child.get()))
+            continue;
+        const DisplayObject& object = *child;
+        if (object.isButton())
+            beneath.buttons.emplace_back(&object, object.stageBounds());
+        else if (std::ranges::find(readouts, object.name()) != readouts.end() ||
+                 (isInAWindow && dynamic_cast<const runtime::TextField*>(&object)))
+            beneath.readouts.emplace_back(object.stageBounds(), false);
+        const auto* inner = dynamic_cast<const runtime::Clip*>(&object);
+        if (!inner)
+            continue;
+        // A window dims all beneath it, and it is what the player is reading. The dimmer has no bounds of its own,
+        // so a window's are those of what the player reads.
+        auto* dimmer = inner->findChild<DisplayObject>(dimmerName);
+        const auto* window = dynamic_cast<const Popup*>(&object);
+        const bool isADialog = dimmer && dimmer->isVisible() && dimmer->alpha() > 0;
+        beneath.isSettling =
+            beneath.isSettling || ((dimmer || window) && object.isTweening()) || (dimmer && dimmer->isTweening());
+        if (isADialog) {
+            beneath.dialogs.push_back(object.stageBounds());
+            beneath.dimmers.push_back(dimmer);
+        } else if (dimmer && dimmer->isVisible())
+            beneath.fadingDimmers.push_back(dimmer);
+        lookBeneath(*inner, isInAWindow || isADialog || (window && window->isOpen()), beneath);
+    }
+}
+
+/// What a strip in a place would hide of a button, and whether a press there reaches the button now, or only once
+/// the window whose dimmer lies over it has gone.
+struct HiddenButton {
+    std::size_t place;
+    Rect bounds;
+    bool isReachable;
+};
+
 } // namespace
 
-TopEdgeStrip::TopEdgeStrip(std::string_view symbol, int order, int placesToChooseFrom, bool takesPresses)
-    : View(symbol), rank(order), placeCount(placesToChooseFrom), keepsPresses(takesPresses)
+TopEdgeStrip::TopEdgeStrip(std::string_view symbol, int placesToChooseFrom, bool takesPresses)
+    : View(symbol), keepsPresses(takesPresses), placeCount(placesToChooseFrom)
 {
 }
 
@@ -95,31 +167,48 @@ Rect TopEdgeStrip::restingPlace() const
     return places.empty() ? Rect{} : places[static_cast<std::size_t>(placeNow)];
 }
 
-void TopEdgeStrip::hang()
+void TopEdgeStrip::comeDown(Seconds stay, const Callback& onArrival, Callback onGone)
 {
+    nextGlance.cancel();
+    setTakesPointer(keepsPresses);
+    setX(0);
     places.clear();
     for (int each = 0; each < placeCount; ++each)
-        places.push_back(restingPlace(each));
+        places.push_back(placeOf(each));
     if (!isHanging) {
         isHanging = true;
-        auto& strips = onShow();
-        strips.insert(std::ranges::upper_bound(strips, rank, {}, &TopEdgeStrip::rank), this);
-        checkAgainSoon();
+        onShow().push_back(this);
     }
+
+    const std::vector<double> costs = weighPlaces().costs;
     placeNow = -1;
-    arrange();
+    moveTo(static_cast<int>(std::ranges::min_element(costs) - costs.begin()));
+    costWhenChosen = costs[static_cast<std::size_t>(placeNow)];
+
+    setY(-restingPlace().bottom());
+    tween({.y = 0, .time = comingOrGoing, .ease = Ease::outCirc});
+    arrival = now() + runtime::toTime(comingOrGoing);
+    if (onArrival)
+        delayedCall(comingOrGoing, onArrival);
+    delayedCall(comingOrGoing + stay, [this, gone = std::move(onGone)] { leave(gone); });
+    glance();
 }
 
-void TopEdgeStrip::unhang()
+void TopEdgeStrip::leave(const Callback& onGone)
 {
-    isHanging = false;
-    std::erase(onShow(), this);
+    nextGlance.cancel();
+    tween({.y = -restingPlace().bottom(), .time = comingOrGoing, .ease = Ease::outCirc, .onComplete = [this, onGone] {
+               isHanging = false;
+               std::erase(onShow(), this);
+               onGone();
+           }});
 }
 
-Rect TopEdgeStrip::restingPlace(int place)
+Rect TopEdgeStrip::placeOf(int place)
 {
     gotoFrame(frameIn(place));
     Rect rect = stageBounds();
+    rect.x -= x();
     rect.y -= y();
     return rect;
 }
@@ -130,94 +219,107 @@ void TopEdgeStrip::moveTo(int place)
         return;
     placeNow = place;
     gotoFrame(frameIn(place));
-    setTakesPointer(keepsPresses);
     fill();
 }
 
-void TopEdgeStrip::checkAgainSoon()
+void TopEdgeStrip::glance()
 {
-    constexpr Seconds glance = 0.1s;
-    delayedCall(glance, [this] {
-        if (!isHanging)
-            return;
-        arrange();
-        checkAgainSoon();
-    });
-}
-
-void TopEdgeStrip::arrange()
-{
-    std::vector<TopEdgeStrip*> strips;
-    std::ranges::copy_if(onShow(), std::back_inserter(strips),
-                         [this](const TopEdgeStrip* strip) { return stageOf(*strip) == stageOf(*this); });
-    // The strips are what is being placed, so the pointer is let through them while asking what lies beneath.
-    for (TopEdgeStrip* strip : strips)
-        strip->setTakesPointer(false);
-    const Beneath beneath = whatLiesBeneath();
-    std::vector<const TopEdgeStrip*> above;
-    for (TopEdgeStrip* strip : strips) {
-        int best = 0;
-        double lowest = strip->costOf(0, above, beneath);
-        for (int place = 1; place < strip->placeCount && lowest > 0; ++place)
-            if (const double cost = strip->costOf(place, above, beneath); cost < lowest) {
-                best = place;
-                lowest = cost;
-            }
-        strip->moveTo(best);
-        above.push_back(strip);
-    }
-    for (TopEdgeStrip* strip : strips)
-        strip->setTakesPointer(strip->keepsPresses);
-}
-
-TopEdgeStrip::Beneath TopEdgeStrip::whatLiesBeneath() const
-{
-    Beneath beneath;
-    beneath.stage = stageOf(*this);
-    if (!beneath.stage)
-        return beneath;
-    // A figure beneath a window's dimmer matters less until the window has gone.
-    forEachShown(*beneath.stage, [&beneath](const DisplayObject& object) {
-        // The dimmer has no bounds of its own, so a dialog's are those of what the player reads.
-        if (isADialog(object))
-            beneath.dialogs.push_back(object.stageBounds());
-        if (object.isButton())
-            beneath.buttons.push_back(&object);
-        else if (std::ranges::find(readouts, object.name()) != readouts.end()) {
-            const Rect figure = object.stageBounds();
-            const bool isDimmed = dynamic_cast<runtime::Scrim*>(&beneath.stage->objectAt(figure.centre())) != nullptr;
-            beneath.readouts.emplace_back(figure, isDimmed);
+    // What lies beneath a window that is still on its way is weighed once the window has come to rest.
+    nextGlance = delayedCall(glanceEvery, [this] {
+        const Weighing weighing = weighPlaces();
+        if (weighing.isSettling)
+            return glance();
+        const std::vector<double>& costs = weighing.costs;
+        const double cost = costs[static_cast<std::size_t>(placeNow)];
+        if (cost > costWhenChosen + unchanged) {
+            const auto best = static_cast<int>(std::ranges::min_element(costs) - costs.begin());
+            if (costs[static_cast<std::size_t>(best)] + unchanged < cost)
+                return slideTo(best);
         }
+        costWhenChosen = cost;
+        glance();
     });
-    return beneath;
 }
 
-double TopEdgeStrip::costOf(int place, const std::vector<const TopEdgeStrip*>& above, const Beneath& beneath) const
+void TopEdgeStrip::slideTo(int place)
 {
-    const Rect strip = places[static_cast<std::size_t>(place)];
-    double cost = 0;
-    for (const TopEdgeStrip* other : above)
-        if (!other->restingPlace().intersected(strip).empty())
-            cost += hidesAnotherStrip;
-    if (const auto banner = AdmobManager::getInstance().topCentreBanner();
-        banner && !banner->intersected(strip).empty())
-        cost += hidesAnotherStrip;
-    for (const auto& [figure, isDimmed] : beneath.readouts)
-        cost += (isDimmed ? hidesADimmedReadout : hidesAReadout) * shareOf(figure, strip);
-    double overDialogs = 0;
-    for (const Rect& dialog : beneath.dialogs)
-        overDialogs += shareOf(strip, dialog);
-    cost += hidesADialog * std::min(1.0, overDialogs);
+    const Rect from = restingPlace();
+    moveTo(place);
+    const Rect to = restingPlace();
+    setX(x() + from.x - to.x);
+    tween({.x = 0, .time = changeOfPlace, .ease = Ease::inOutSine});
+    // One that is still coming down goes on doing so, and arrives no sooner than the slide ends.
+    const Seconds comingDownFor = std::max(Seconds(arrival - now()), Seconds::zero());
+    setY(y() + from.y - to.y);
+    tween({.y = 0,
+           .time = std::max(changeOfPlace, comingDownFor),
+           .ease = comingDownFor > Seconds::zero() ? Ease::outCirc : Ease::inOutSine});
+}
 
-    // A button counts where a press in the middle of what the strip would hide of it reaches it now, by how much of
-    // it the strip would hide.
-    for (const DisplayObject* button : beneath.buttons) {
-        const Rect bounds = button->stageBounds();
-        const Rect hidden = bounds.intersected(strip).intersected(runtime::stageRect);
-        if (!hidden.empty() && buttonAround(&beneath.stage->objectAt(hidden.centre())) == button)
-            cost += keepsPresses ? refusesAPress : hidesAButtonFromView * shareOf(bounds, strip);
+TopEdgeStrip::Weighing TopEdgeStrip::weighPlaces() const
+{
+    Weighing weighing{std::vector<double>(places.size(), 0)};
+    std::vector<double>& costs = weighing.costs;
+    runtime::Stage* stage = stageOf(*this);
+    if (!stage)
+        return weighing;
+    const DisplayObject::AtRest atRest;
+    Beneath beneath;
+    lookBeneath(*stage, false, beneath);
+    weighing.isSettling = beneath.isSettling;
+
+    std::vector<DisplayObject*> strips = beneath.fadingDimmers;
+    std::vector<Rect> others;
+    for (TopEdgeStrip* strip : onShow())
+        if (stageOf(*strip) == stage) {
+            strips.push_back(strip);
+            if (strip != this)
+                others.push_back(strip->restingPlace());
+        }
+    if (const auto banner = AdmobManager::getInstance().topCentreBanner())
+        others.push_back(*banner);
+
+    std::vector<HiddenButton> hidden;
+    {
+        const LetThrough pointerPasses(strips);
+        for (auto& [figure, isDimmed] : beneath.readouts)
+            isDimmed = dynamic_cast<runtime::Scrim*>(&stage->objectAt(figure.centre())) != nullptr;
+        // A button counts where a press in the middle of what the strip would hide of it reaches it.
+        for (std::size_t place = 0; place < places.size(); ++place)
+            for (const auto& [button, bounds] : beneath.buttons) {
+                const Rect part = bounds.intersected(places[place]).intersected(runtime::stageRect);
+                if (part.width < sliver || part.height < sliver)
+                    continue;
+                const bool isReachable = buttonAround(&stage->objectAt(part.centre())) == button;
+                hidden.push_back({place, bounds, isReachable});
+                if (isReachable)
+                    continue;
+                const LetThrough dimmersToo(beneath.dimmers);
+                if (buttonAround(&stage->objectAt(part.centre())) != button)
+                    hidden.pop_back();
+            }
     }
-    return cost;
+
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const Rect strip = places[place];
+        double& cost = costs[place];
+        for (const Rect& other : others)
+            if (!other.intersected(strip).empty())
+                cost += hidesAnotherStrip;
+        for (const auto& [figure, isDimmed] : beneath.readouts)
+            cost += (isDimmed ? hidesADimmedReadout : hidesAReadout) * shareOf(figure, strip);
+        double overDialogs = 0;
+        for (const Rect& dialog : beneath.dialogs)
+            overDialogs += shareOf(strip, dialog);
+        cost += hidesADialog * std::min(1.0, overDialogs);
+    }
+    for (const HiddenButton& button : hidden) {
+        const double share = shareOf(button.bounds, places[button.place]);
+        costs[button.place] += !keepsPresses        ? hidesAButtonFromView * share
+                               : button.isReachable ? refusesAPress
+                                                    : refusesAPressLater * share;
+    }
+    return weighing;
 }
 
 } // namespace game

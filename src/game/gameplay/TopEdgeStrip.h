@@ -7,28 +7,27 @@
 namespace game {
 
 /// Something that comes down from the top edge of the stage for a few seconds and goes again: a quest notice or the
-/// trophy. Each place it may hang in is a set of frames of its artwork. While strips are shown they are laid out
-/// again ten times a second, in the order of their rank, and each takes the place that hides least of what the
-/// player can work or read at that moment. So whatever comes or goes beneath a strip, the strip steps aside at once.
+/// trophy. Each place it may hang in is a set of frames of its artwork. It chooses its place once, as it comes down:
+/// the one that hides least of what the player will work or read once the windows on show have come to rest. It
+/// stays there, unless something it covers becomes needed, such as a window opening beneath it; then it slides to a
+/// better place, once in a showing.
 class TopEdgeStrip : public View {
 public:
     TopEdgeStrip(const TopEdgeStrip&) = delete;
     TopEdgeStrip& operator=(const TopEdgeStrip&) = delete;
     ~TopEdgeStrip() override;
 
-    /// Whether the strip keeps the presses made on it from what lies beneath.
-    bool takesPresses() const { return keepsPresses; }
-    /// Where it hangs once it has come down, on the stage. It comes from as far above the top edge as its lowest
-    /// part lies below it.
+    /// Where it hangs once it has come down, on the stage.
     runtime::Rect restingPlace() const;
 
 protected:
-    /// The rank decides who chooses first. The places are listed from the one liked best.
-    TopEdgeStrip(std::string_view symbol, int order, int placesToChooseFrom, bool takesPresses);
+    /// The places are listed from the one liked best.
+    TopEdgeStrip(std::string_view symbol, int placesToChooseFrom, bool takesPresses);
 
-    /// Chooses its place among the others on show, and checks again until it hides.
-    void hang();
-    void unhang();
+    /// Begins a showing: it chooses its place, comes down into it in half a second from as far above the top edge
+    /// as its lowest part lies below it, stays, and goes up again in half a second. A showing under way ends at
+    /// once, and the strip starts again from above the edge.
+    void comeDown(Seconds stay, const Callback& onArrival, Callback onGone);
 
     int place() const { return placeNow; }
     /// Its first frame in a place; the strip may add to it for words of different lengths.
@@ -37,29 +36,27 @@ protected:
     virtual void fill() = 0;
 
 private:
-    /// What the strips may hide, as it stands while they let the pointer through.
-    struct Beneath {
-        runtime::Stage* stage = nullptr;
-        std::vector<const DisplayObject*> buttons;
-        /// The clock, the date and the money, and whether a window's dimmer lies over each.
-        std::vector<std::pair<runtime::Rect, bool>> readouts;
-        std::vector<runtime::Rect> dialogs;
+    /// What hiding the stage beneath would cost in each place, with the windows on show at rest, and whether any
+    /// of them is still on its way.
+    struct Weighing {
+        std::vector<double> costs;
+        bool isSettling = false;
     };
-
-    /// Lays out every strip on show on the same stage.
-    void arrange();
-    Beneath whatLiesBeneath() const;
+    Weighing weighPlaces() const;
+    runtime::Rect placeOf(int place);
     void moveTo(int place);
-    runtime::Rect restingPlace(int place);
-    double costOf(int place, const std::vector<const TopEdgeStrip*>& above, const Beneath& beneath) const;
-    void checkAgainSoon();
+    void slideTo(int place);
+    void leave(const Callback& onGone);
+    void glance();
 
-    int rank;
-    int placeCount;
     bool keepsPresses;
+    int placeCount;
     int placeNow = 0;
     bool isHanging = false;
+    double costWhenChosen = 0;
+    runtime::Time arrival{};
     std::vector<runtime::Rect> places;
+    runtime::Call nextGlance;
 };
 
 } // namespace game

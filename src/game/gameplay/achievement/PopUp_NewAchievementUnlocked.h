@@ -9,9 +9,7 @@ namespace game {
 /// on it, so it only ever hangs where it hides no button that the player can reach.
 class PopUp_NewAchievementUnlocked : public TopEdgeStrip {
 public:
-    PopUp_NewAchievementUnlocked() : TopEdgeStrip("gameplay.achievement.PopUp_NewAchievementUnlocked", 2, places, true)
-    {
-    }
+    PopUp_NewAchievementUnlocked() : TopEdgeStrip("gameplay.achievement.PopUp_NewAchievementUnlocked", places, true) {}
 
     void reinitNewAchievementUnlocked(int id);
 

@@ -19,9 +19,10 @@ public:
 
 private:
     /// The pages of the artwork, each only as tall as its words, so as to hide little. The same pages follow for
-    /// each place: between the clock and the money, at the left edge, and below the HUD.
+    /// each place: between the clock and the money, at the left edge, below the HUD, and narrower below the clock
+    /// and lower down, beside a window that fills the rest of the top.
     enum Page { shortQuest = 1, longQuest, level, lastLevel, pagesPerPlace = lastLevel };
-    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, places };
+    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, belowTheClock, lowerDown, places };
 
     void init() override;
     int frameIn(int place) const override;
