@@ -91,7 +91,7 @@ bool holdsPatch(const Rect& area, Point size, double step, const auto& isGood)
 /// Looks at the top edge after every frame. A strip that has come to rest may not take a press meant for a button
 /// that the player can reach, leave such a button wholly covered, lie over Open shop or an open window's buttons and
 /// words, hide the clock, the date or the money while no window dims them, or lie under the day report's banner or
-/// over another strip; a button whose window is still sliding counts once it has come to rest. Nor may a strip jump:
+/// over another strip; what the windows cover or uncover counts once they have come to rest. Nor may a strip jump:
 /// from one frame to the next it moves only as its own slides carry it, and it changes place at most once in a
 /// showing, by a slide.
 class TopEdgeWatch {

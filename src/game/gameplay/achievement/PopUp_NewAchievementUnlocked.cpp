@@ -12,7 +12,7 @@ void PopUp_NewAchievementUnlocked::reinitNewAchievementUnlocked(int id)
     SoundManager::getInstance().play_sFX_Notification();
     idAchievement = id;
     setVisible(true);
-    comeDown(
+    show(
         3s, [this] { arrayOfVoskStarsEffects.attach().setPosition(child("achievement_mc").position()); },
         [this] { setVisible(false); });
 }

@@ -6,7 +6,7 @@
 namespace game {
 
 PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice announced)
-    : TopEdgeStrip("gameplay.quest.PopUp_QuestNotification", places, false), notice(announced)
+    : EdgeStrip("gameplay.quest.PopUp_QuestNotification", places, false), notice(announced)
 {
     switch (notice.kind) {
     case QuestNotice::Kind::quest:
@@ -51,7 +51,7 @@ void PopUp_QuestNotification::fill()
 void PopUp_QuestNotification::init()
 {
     SoundManager::getInstance().play_sFX_Notification();
-    comeDown(2s, nullptr, [this] { remove(); });
+    show(2s, nullptr, [this] { remove(); });
 }
 
 } // namespace game

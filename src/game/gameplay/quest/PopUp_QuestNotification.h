@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameplay/TopEdgeStrip.h"
+#include "game/EdgeStrip.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ struct QuestNotice {
 };
 
 /// Comes down from the top edge for three seconds, and removes itself. It has no buttons, so presses pass through it.
-class PopUp_QuestNotification : public TopEdgeStrip {
+class PopUp_QuestNotification : public EdgeStrip {
 public:
     explicit PopUp_QuestNotification(QuestNotice announced);
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/TopEdgeStrip.h"
+#include "game/EdgeStrip.h"
 
 #include "game/AdmobManager.h"
 #include "game/Popup.h"
@@ -14,9 +14,9 @@ namespace {
 using runtime::Rect;
 
 /// The strips on show.
-std::vector<TopEdgeStrip*>& onShow()
+std::vector<EdgeStrip*>& onShow()
 {
-    static std::vector<TopEdgeStrip*> strips;
+    static std::vector<EdgeStrip*> strips;
     return strips;
 }
 
@@ -115,7 +115,7 @@ struct Beneath {
 void lookBeneath(const runtime::Clip& clip, bool isInAWindow, Beneath& beneath)
 {
     for (const auto& child : clip.children()) {
-        if (!child->isVisible() || dynamic_cast<const TopEdgeStrip*>(child.get()))
+        if (!child->isVisible() || dynamic_cast<const EdgeStrip*>(child.get()))
             continue;
         const DisplayObject& object = *child;
         if (object.isButton())
@@ -152,22 +152,22 @@ struct HiddenButton {
 
 } // namespace
 
-TopEdgeStrip::TopEdgeStrip(std::string_view symbol, int placesToChooseFrom, bool takesPresses)
-    : View(symbol), keepsPresses(takesPresses), placeCount(placesToChooseFrom)
+EdgeStrip::EdgeStrip(std::string_view symbol, int placesToChooseFrom, bool takesPresses, Edge from)
+    : View(symbol), keepsPresses(takesPresses), edge(from), placeCount(placesToChooseFrom)
 {
 }
 
-TopEdgeStrip::~TopEdgeStrip()
+EdgeStrip::~EdgeStrip()
 {
     std::erase(onShow(), this);
 }
 
-Rect TopEdgeStrip::restingPlace() const
+Rect EdgeStrip::restingPlace() const
 {
     return places.empty() ? Rect{} : places[static_cast<std::size_t>(placeNow)];
 }
 
-void TopEdgeStrip::comeDown(Seconds stay, const Callback& onArrival, Callback onGone)
+void EdgeStrip::show(Seconds stay, const Callback& onArrival, Callback onGone)
 {
     nextGlance.cancel();
     setTakesPointer(keepsPresses);
@@ -185,7 +185,7 @@ void TopEdgeStrip::comeDown(Seconds stay, const Callback& onArrival, Callback on
     moveTo(static_cast<int>(std::ranges::min_element(costs) - costs.begin()));
     costWhenChosen = costs[static_cast<std::size_t>(placeNow)];
 
-    setY(-restingPlace().bottom());
+    setY(away());
     tween({.y = 0, .time = comingOrGoing, .ease = Ease::outCirc});
     arrival = now() + runtime::toTime(comingOrGoing);
     if (onArrival)
@@ -194,17 +194,22 @@ void TopEdgeStrip::comeDown(Seconds stay, const Callback& onArrival, Callback on
     glance();
 }
 
-void TopEdgeStrip::leave(const Callback& onGone)
+void EdgeStrip::leave(const Callback& onGone)
 {
     nextGlance.cancel();
-    tween({.y = -restingPlace().bottom(), .time = comingOrGoing, .ease = Ease::outCirc, .onComplete = [this, onGone] {
+    tween({.y = away(), .time = comingOrGoing, .ease = Ease::outCirc, .onComplete = [this, onGone] {
                isHanging = false;
                std::erase(onShow(), this);
                onGone();
            }});
 }
 
-Rect TopEdgeStrip::placeOf(int place)
+double EdgeStrip::away() const
+{
+    return edge == Edge::top ? -restingPlace().bottom() : runtime::stageHeight - restingPlace().y;
+}
+
+Rect EdgeStrip::placeOf(int place)
 {
     gotoFrame(frameIn(place));
     Rect rect = stageBounds();
@@ -213,7 +218,7 @@ Rect TopEdgeStrip::placeOf(int place)
     return rect;
 }
 
-void TopEdgeStrip::moveTo(int place)
+void EdgeStrip::moveTo(int place)
 {
     if (place == placeNow)
         return;
@@ -222,7 +227,7 @@ void TopEdgeStrip::moveTo(int place)
     fill();
 }
 
-void TopEdgeStrip::glance()
+void EdgeStrip::glance()
 {
     // What lies beneath a window that is still on its way is weighed once the window has come to rest.
     nextGlance = delayedCall(glanceEvery, [this] {
@@ -241,14 +246,14 @@ void TopEdgeStrip::glance()
     });
 }
 
-void TopEdgeStrip::slideTo(int place)
+void EdgeStrip::slideTo(int place)
 {
     const Rect from = restingPlace();
     moveTo(place);
     const Rect to = restingPlace();
     setX(x() + from.x - to.x);
     tween({.x = 0, .time = changeOfPlace, .ease = Ease::inOutSine});
-    // One that is still coming down goes on doing so, and arrives no sooner than the slide ends.
+    // One that is still coming in goes on doing so, and arrives no sooner than the slide ends.
     const Seconds comingDownFor = std::max(Seconds(arrival - now()), Seconds::zero());
     setY(y() + from.y - to.y);
     tween({.y = 0,
@@ -256,7 +261,7 @@ void TopEdgeStrip::slideTo(int place)
            .ease = comingDownFor > Seconds::zero() ? Ease::outCirc : Ease::inOutSine});
 }
 
-TopEdgeStrip::Weighing TopEdgeStrip::weighPlaces() const
+EdgeStrip::Weighing EdgeStrip::weighPlaces() const
 {
     Weighing weighing{std::vector<double>(places.size(), 0)};
     std::vector<double>& costs = weighing.costs;
@@ -270,7 +275,7 @@ TopEdgeStrip::Weighing TopEdgeStrip::weighPlaces() const
 
     std::vector<DisplayObject*> strips = beneath.fadingDimmers;
     std::vector<Rect> others;
-    for (TopEdgeStrip* strip : onShow())
+    for (EdgeStrip* strip : onShow())
         if (stageOf(*strip) == stage) {
             strips.push_back(strip);
             if (strip != this)
