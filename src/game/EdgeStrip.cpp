@@ -150,6 +150,45 @@ struct HiddenButton {
     bool isReachable;
 };
 
+/// Also tells which of the figures beneath lie under a window's dimmer.
+std::vector<HiddenButton> tryPresses(runtime::Stage& stage, Beneath& beneath, const std::vector<Rect>& places,
+                                     const std::vector<DisplayObject*>& letThrough)
+{
+    const LetThrough pointerPasses(letThrough);
+    for (auto& [figure, isDimmed] : beneath.readouts)
+        isDimmed = dynamic_cast<runtime::Scrim*>(&stage.objectAt(figure.centre())) != nullptr;
+    // A button counts where a press in the middle of what the strip would hide of it reaches it.
+    std::vector<HiddenButton> hidden;
+    for (std::size_t place = 0; place < places.size(); ++place)
+        for (const auto& [button, bounds] : beneath.buttons) {
+            const Rect part = bounds.intersected(places[place]).intersected(runtime::stageRect);
+            if (part.width < sliver || part.height < sliver)
+                continue;
+            const bool isReachable = buttonAround(&stage.objectAt(part.centre())) == button;
+            if (!isReachable) {
+                const LetThrough dimmersToo(beneath.dimmers);
+                if (buttonAround(&stage.objectAt(part.centre())) != button)
+                    continue;
+            }
+            hidden.push_back({place, bounds, isReachable});
+        }
+    return hidden;
+}
+
+double costOfCovering(const Rect& strip, const Beneath& beneath, const std::vector<Rect>& others)
+{
+    double cost = 0;
+    for (const Rect& other : others)
+        if (!other.intersected(strip).empty())
+            cost += hidesAnotherStrip;
+    for (const auto& [figure, isDimmed] : beneath.readouts)
+        cost += (isDimmed ? hidesADimmedReadout : hidesAReadout) * shareOf(figure, strip);
+    double overDialogs = 0;
+    for (const Rect& dialog : beneath.dialogs)
+        overDialogs += shareOf(strip, dialog);
+    return cost + hidesADialog * std::min(1.0, overDialogs);
+}
+
 } // namespace
 
 EdgeStrip::EdgeStrip(std::string_view symbol, int placesToChooseFrom, bool takesPresses, Edge from)
@@ -264,7 +303,6 @@ void EdgeStrip::slideTo(int place)
 EdgeStrip::Weighing EdgeStrip::weighPlaces() const
 {
     Weighing weighing{std::vector<double>(places.size(), 0)};
-    std::vector<double>& costs = weighing.costs;
     runtime::Stage* stage = stageOf(*this);
     if (!stage)
         return weighing;
@@ -273,57 +311,25 @@ EdgeStrip::Weighing EdgeStrip::weighPlaces() const
     lookBeneath(*stage, false, beneath);
     weighing.isSettling = beneath.isSettling;
 
-    std::vector<DisplayObject*> strips = beneath.fadingDimmers;
+    std::vector<DisplayObject*> letThrough = beneath.fadingDimmers;
     std::vector<Rect> others;
     for (EdgeStrip* strip : onShow())
         if (stageOf(*strip) == stage) {
-            strips.push_back(strip);
+            letThrough.push_back(strip);
             if (strip != this)
                 others.push_back(strip->restingPlace());
         }
     if (const auto banner = AdmobManager::getInstance().topCentreBanner())
         others.push_back(*banner);
 
-    std::vector<HiddenButton> hidden;
-    {
-        const LetThrough pointerPasses(strips);
-        for (auto& [figure, isDimmed] : beneath.readouts)
-            isDimmed = dynamic_cast<runtime::Scrim*>(&stage->objectAt(figure.centre())) != nullptr;
-        // A button counts where a press in the middle of what the strip would hide of it reaches it.
-        for (std::size_t place = 0; place < places.size(); ++place)
-            for (const auto& [button, bounds] : beneath.buttons) {
-                const Rect part = bounds.intersected(places[place]).intersected(runtime::stageRect);
-                if (part.width < sliver || part.height < sliver)
-                    continue;
-                const bool isReachable = buttonAround(&stage->objectAt(part.centre())) == button;
-                hidden.push_back({place, bounds, isReachable});
-                if (isReachable)
-                    continue;
-                const LetThrough dimmersToo(beneath.dimmers);
-                if (buttonAround(&stage->objectAt(part.centre())) != button)
-                    hidden.pop_back();
-            }
-    }
-
-    for (std::size_t place = 0; place < places.size(); ++place) {
-        const Rect strip = places[place];
-        double& cost = costs[place];
-        for (const Rect& other : others)
-            if (!other.intersected(strip).empty())
-                cost += hidesAnotherStrip;
-        for (const auto& [figure, isDimmed] : beneath.readouts)
-            cost += (isDimmed ? hidesADimmedReadout : hidesAReadout) * shareOf(figure, strip);
-        double overDialogs = 0;
-        for (const Rect& dialog : beneath.dialogs)
-            overDialogs += shareOf(strip, dialog);
-        cost += hidesADialog * std::min(1.0, overDialogs);
-    }
-    for (const HiddenButton& button : hidden) {
+    for (const HiddenButton& button : tryPresses(*stage, beneath, places, letThrough)) {
         const double share = shareOf(button.bounds, places[button.place]);
-        costs[button.place] += !keepsPresses        ? hidesAButtonFromView * share
-                               : button.isReachable ? refusesAPress
-                                                    : refusesAPressLater * share;
+        weighing.costs[button.place] += !keepsPresses        ? hidesAButtonFromView * share
+                                        : button.isReachable ? refusesAPress
+                                                             : refusesAPressLater * share;
     }
+    for (std::size_t place = 0; place < places.size(); ++place)
+        weighing.costs[place] += costOfCovering(places[place], beneath, others);
     return weighing;
 }
 

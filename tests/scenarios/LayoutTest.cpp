@@ -188,30 +188,11 @@ private:
 
     static double distance(const Rect& one, const Rect& other) { return std::hypot(one.x - other.x, one.y - other.y); }
 
-    /// Each button near the top is pressed where it would take the press with no strip at rest, found with the
-    /// strips put away for a moment. Open shop and the buttons of an open window are not to be hidden from view
-    /// either.
+    /// Each button near the top is pressed where it would take the press with no strip at rest. Open shop and the
+    /// buttons of an open window are not to be hidden from view either.
     void lookAtButtons()
     {
-        const auto showStrips = [this](bool isShown) {
-            for (DisplayObject* strip : strips)
-                strip->setVisible(isShown);
-        };
-        showStrips(false);
-        std::map<const DisplayObject*, std::vector<Point>> reachable;
-        for (const DisplayObject* button : Player::shownWithin(player.stage())) {
-            const Rect area = button->stageBounds().intersected(stageRect);
-            if (!button->isButton() || area.y > lowestButtonWatched)
-                continue;
-            for (double y = area.y + probeStep / 2; y < area.bottom(); y += probeStep)
-                for (double x = area.x + probeStep / 2; x < area.right(); x += probeStep)
-                    if (button->contains(player.stage().objectAt({x, y})))
-                        reachable[button].push_back({x, y});
-        }
-        for (DisplayObject* strip : resting)
-            strip->setVisible(true);
-
-        for (const auto& [button, points] : reachable) {
+        for (const auto& [button, points] : reachableButtons()) {
             bool isReached = false;
             for (const Point point : points) {
                 const DisplayObject& hit = player.stage().objectAt(point);
@@ -226,7 +207,29 @@ private:
                     if (nameOf(*strip) != "Banner" && !bodyOf(*strip).intersected(button->stageBounds()).empty())
                         faults.insert(nameOf(*strip) + " lies over " + nameOf(*button));
         }
-        showStrips(true);
+        for (DisplayObject* strip : strips)
+            strip->setVisible(true);
+    }
+
+    /// Where each button near the top takes a press, found with the strips put away, and with those at rest put
+    /// back for the presses to come.
+    std::map<const DisplayObject*, std::vector<Point>> reachableButtons()
+    {
+        for (DisplayObject* strip : strips)
+            strip->setVisible(false);
+        std::map<const DisplayObject*, std::vector<Point>> reachable;
+        for (const DisplayObject* button : Player::shownWithin(player.stage())) {
+            const Rect area = button->stageBounds().intersected(stageRect);
+            if (!button->isButton() || area.y > lowestButtonWatched)
+                continue;
+            for (double y = area.y + probeStep / 2; y < area.bottom(); y += probeStep)
+                for (double x = area.x + probeStep / 2; x < area.right(); x += probeStep)
+                    if (button->contains(player.stage().objectAt({x, y})))
+                        reachable[button].push_back({x, y});
+        }
+        for (DisplayObject* strip : resting)
+            strip->setVisible(true);
+        return reachable;
     }
 
     /// The clock, the date and the money, unless a window dims them, and the words of an open window. A window
