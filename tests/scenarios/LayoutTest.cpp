@@ -23,6 +23,8 @@ public:
     explicit Proofreader(Canvas& measure) : ruler(measure) {}
 
     std::vector<std::string> faults;
+    /// Each line drawn, and where its letters lie.
+    std::vector<std::pair<std::string, Rect>> inks;
 
 private:
     struct Line {
@@ -54,6 +56,7 @@ private:
             if (const Rect both = earlier.ink.intersected(line.ink); !both.empty() && !isHidden(earlier, both.centre()))
                 faults.push_back(line.text + ": runs into " + earlier.text);
         lines.push_back(line);
+        inks.emplace_back(line.text, line.ink);
     }
 
     void fillStage(runtime::Colour /*colour*/, double /*alpha*/) override { lines.clear(); }
@@ -359,6 +362,14 @@ protected:
         stop(name);
     }
 
+    /// Where the lines of text on show lie.
+    std::vector<std::pair<std::string, Rect>> linesOnShow()
+    {
+        Proofreader proofreader(ruler.canvas());
+        player.stage().render(proofreader);
+        return proofreader.inks;
+    }
+
     /// Lets a notice or the trophy come to rest, and asks that it hides none of the things named.
     Rect expectClear(std::string_view notice, std::initializer_list<std::string_view> things)
     {
@@ -470,6 +481,12 @@ TEST_F(Layout, FirstDay)
     player.press("no_btn");
 
     visitDialog("startNextDay_btn", "proposal-early");
+    // A place without a stand is marked beside its cost, which is shown whole.
+    for (int place = 2; place <= 5; ++place) {
+        const Rect mark = player.get(numbered("notTrading", place, "_mc")).stageBounds();
+        for (const auto& [text, ink] : linesOnShow())
+            EXPECT_TRUE(text != ": G  0" || ink.intersected(mark).empty()) << "place " << place;
+    }
     visit("yes_btn", "stand-open");
     player.tradeUntilClosing();
     stop("day-report-early");
