@@ -316,7 +316,7 @@ EdgeStrip::Weighing EdgeStrip::weighPlaces() const
     for (EdgeStrip* strip : onShow())
         if (stageOf(*strip) == stage) {
             letThrough.push_back(strip);
-            if (strip != this)
+            if (strip != this && strip->isVisible())
                 others.push_back(strip->restingPlace());
         }
     if (const auto banner = AdmobManager::getInstance().topCentreBanner())

@@ -19,9 +19,6 @@ public:
     EdgeStrip& operator=(const EdgeStrip&) = delete;
     ~EdgeStrip() override;
 
-    /// Where it hangs once it has come down, on the stage.
-    runtime::Rect restingPlace() const;
-
 protected:
     /// The places are listed from the one liked best.
     EdgeStrip(std::string_view symbol, int placesToChooseFrom, bool takesPresses, Edge from = Edge::top);
@@ -31,7 +28,6 @@ protected:
     /// way ends at once, and the strip starts again from beyond the edge.
     void show(Seconds stay, const Callback& onArrival, Callback onGone);
 
-    int place() const { return placeNow; }
     /// Its first frame in a place; the strip may add to it for words of different lengths.
     virtual int frameIn(int place) const = 0;
     /// Writes its words and pictures again after a change of place.
@@ -45,6 +41,8 @@ private:
         bool isSettling = false;
     };
     Weighing weighPlaces() const;
+    /// Where it hangs once it has come in, on the stage.
+    runtime::Rect restingPlace() const;
     runtime::Rect placeOf(int place);
     void moveTo(int place);
     void slideTo(int place);
