@@ -41,8 +41,10 @@ constexpr double sliver = 3;
 
 constexpr Seconds comingOrGoing = 0.5s;
 constexpr Seconds changeOfPlace = 0.3s;
-/// As often as a window draws, so that a strip starts to make way in the frame in which a window opens beneath it.
-constexpr Seconds glanceEvery = 1.0s / 60;
+/// A window that opens or closes has the strips look again at once; anything else is seen within a tenth of a second,
+/// and the coming to rest of a window within the frame.
+constexpr Seconds glanceEvery = 0.1s;
+constexpr Seconds glanceWhileSettling = 1.0s / 60;
 
 runtime::Stage* stageOf(const DisplayObject& object)
 {
@@ -155,8 +157,13 @@ std::vector<HiddenButton> tryPresses(runtime::Stage& stage, Beneath& beneath, co
                                      const std::vector<DisplayObject*>& letThrough)
 {
     const LetThrough pointerPasses(letThrough);
-    for (auto& [figure, isDimmed] : beneath.readouts)
-        isDimmed = dynamic_cast<runtime::Scrim*>(&stage.objectAt(figure.centre())) != nullptr;
+    // Only a figure that some place would cover is worth a press.
+    for (auto& readout : beneath.readouts) {
+        const Rect& figure = readout.first;
+        readout.second =
+            std::ranges::any_of(places, [&figure](const Rect& place) { return !figure.intersected(place).empty(); }) &&
+            dynamic_cast<runtime::Scrim*>(&stage.objectAt(figure.centre())) != nullptr;
+    }
     // A button counts where a press in the middle of what the strip would hide of it reaches it.
     std::vector<HiddenButton> hidden;
     for (std::size_t place = 0; place < places.size(); ++place)
@@ -230,7 +237,7 @@ void EdgeStrip::show(Seconds stay, const Callback& onArrival, Callback onGone)
     if (onArrival)
         delayedCall(comingOrGoing, onArrival);
     delayedCall(comingOrGoing + stay, [this, gone = std::move(onGone)] { leave(gone); });
-    glance();
+    glance(glanceEvery);
 }
 
 void EdgeStrip::leave(const Callback& onGone)
@@ -266,22 +273,30 @@ void EdgeStrip::moveTo(int place)
     fill();
 }
 
-void EdgeStrip::glance()
+void EdgeStrip::lookAgain()
 {
+    for (EdgeStrip* strip : onShow())
+        if (strip->nextGlance.isPending())
+            strip->glance(Seconds::zero());
+}
+
+void EdgeStrip::glance(Seconds after)
+{
+    nextGlance.cancel();
     // What lies beneath a window that is still on its way is weighed once the window has come to rest.
-    nextGlance = delayedCall(glanceEvery, [this] {
-        const Weighing weighing = weighPlaces();
-        if (weighing.isSettling)
-            return glance();
-        const std::vector<double>& costs = weighing.costs;
-        const double cost = costs[static_cast<std::size_t>(placeNow)];
+    nextGlance = delayedCall(after, [this] {
+        const Weighing here = weighPlaces(false);
+        if (here.isSettling)
+            return glance(glanceWhileSettling);
+        const double cost = here.costs.front();
         if (cost > costWhenChosen + unchanged) {
+            const std::vector<double> costs = weighPlaces().costs;
             const auto best = static_cast<int>(std::ranges::min_element(costs) - costs.begin());
             if (costs[static_cast<std::size_t>(best)] + unchanged < cost)
                 return slideTo(best);
         }
         costWhenChosen = cost;
-        glance();
+        glance(glanceEvery);
     });
 }
 
@@ -300,9 +315,10 @@ void EdgeStrip::slideTo(int place)
            .ease = comingDownFor > Seconds::zero() ? Ease::outCirc : Ease::inOutSine});
 }
 
-EdgeStrip::Weighing EdgeStrip::weighPlaces() const
+EdgeStrip::Weighing EdgeStrip::weighPlaces(bool everyPlace) const
 {
-    Weighing weighing{std::vector<double>(places.size(), 0)};
+    const std::vector<Rect> weighed = everyPlace ? places : std::vector{restingPlace()};
+    Weighing weighing{std::vector<double>(weighed.size(), 0)};
     runtime::Stage* stage = stageOf(*this);
     if (!stage)
         return weighing;
@@ -322,14 +338,14 @@ EdgeStrip::Weighing EdgeStrip::weighPlaces() const
     if (const auto banner = AdmobManager::getInstance().topCentreBanner())
         others.push_back(*banner);
 
-    for (const HiddenButton& button : tryPresses(*stage, beneath, places, letThrough)) {
-        const double share = shareOf(button.bounds, places[button.place]);
+    for (const HiddenButton& button : tryPresses(*stage, beneath, weighed, letThrough)) {
+        const double share = shareOf(button.bounds, weighed[button.place]);
         weighing.costs[button.place] += !keepsPresses        ? hidesAButtonFromView * share
                                         : button.isReachable ? refusesAPress
                                                              : refusesAPressLater * share;
     }
-    for (std::size_t place = 0; place < places.size(); ++place)
-        weighing.costs[place] += costOfCovering(places[place], beneath, others);
+    for (std::size_t place = 0; place < weighed.size(); ++place)
+        weighing.costs[place] += costOfCovering(weighed[place], beneath, others);
     return weighing;
 }
 

@@ -19,6 +19,9 @@ public:
     EdgeStrip& operator=(const EdgeStrip&) = delete;
     ~EdgeStrip() override;
 
+    /// Has the strips on show look again at once at what lies beneath them, as a window opens or closes.
+    static void lookAgain();
+
 protected:
     /// The places are listed from the one liked best.
     EdgeStrip(std::string_view symbol, int placesToChooseFrom, bool takesPresses, Edge from = Edge::top);
@@ -34,20 +37,20 @@ protected:
     virtual void fill() = 0;
 
 private:
-    /// What hiding the stage beneath would cost in each place, with the windows on show at rest, and whether any
-    /// of them is still on its way.
+    /// What hiding the stage beneath would cost in each place, or only in the place where it hangs, with the
+    /// windows on show at rest, and whether any of them is still on its way.
     struct Weighing {
         std::vector<double> costs;
         bool isSettling = false;
     };
-    Weighing weighPlaces() const;
+    Weighing weighPlaces(bool everyPlace = true) const;
     /// Where it hangs once it has come in, on the stage.
     runtime::Rect restingPlace() const;
     runtime::Rect placeOf(int place);
     void moveTo(int place);
     void slideTo(int place);
     void leave(const Callback& onGone);
-    void glance();
+    void glance(Seconds after);
 
     /// Where it is out of sight, its places being at rest.
     double away() const;
