@@ -1,5 +1,7 @@
 #include "game/Popup.h"
 
+#include "game/EdgeStrip.h"
+
 namespace game {
 
 namespace {
@@ -20,6 +22,7 @@ void Popup::attachUsingTween()
 {
     closing = false;
     setVisible(true);
+    EdgeStrip::lookAgain();
     if (entrance.time == Seconds::zero())
         return;
 
@@ -35,6 +38,7 @@ void Popup::attachUsingTween()
 void Popup::removeUsingTween()
 {
     closing = true;
+    EdgeStrip::lookAgain();
     if (exit.time == Seconds::zero())
         return onSlidOut();
 

@@ -25,6 +25,8 @@ bool DisplayObject::contains(const DisplayObject& other) const
 double DisplayObject::get(Property property) const
 {
     const double target = properties[static_cast<std::size_t>(property)];
+    if (lookingAhead > 0)
+        return target;
     for (const Track& track : tracks) {
         if (track.property != property)
             continue;

@@ -69,6 +69,7 @@ public:
 
     /// Switched off, the pointer passes through the object and all within it.
     void setTakesPointer(bool takes) { takesPointer = takes; }
+    bool takesThePointer() const { return takesPointer; }
     /// A button shows the hand cursor, and sinks while it is held.
     void setButtonMode(bool isButton) { buttonMode = isButton; }
     bool isButton() const { return buttonMode; }
@@ -85,6 +86,16 @@ public:
     Call delayedCall(Seconds delay, Callback callback);
     /// Stops this object's tweens where they are, and drops their completions and its delayed calls.
     void removeTweens();
+
+    /// While one is held, every object reads as it will be once its tweens have ended, bounds and hit tests
+    /// included: a window sliding in is where it will rest, and one sliding out is already gone.
+    class AtRest {
+    public:
+        AtRest() { ++lookingAhead; }
+        AtRest(const AtRest&) = delete;
+        AtRest& operator=(const AtRest&) = delete;
+        ~AtRest() { --lookingAhead; }
+    };
 
     /// Hears events of `type` at `source` for as long as both objects live.
     void listen(DisplayObject& source, EventType type, Handler handler, Phase phase = Phase::bubble);
@@ -137,6 +148,8 @@ private:
     virtual void initOnce();
     void draw(Drawing& drawing, const Paint& parentPaint) const;
     DisplayObject* hit(Point parentPoint);
+
+    static inline int lookingAhead = 0;
 
     Clip* container = nullptr;
     const Artwork* origin = nullptr;

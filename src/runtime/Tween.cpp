@@ -9,6 +9,8 @@ double eased(Ease ease, double progress)
 {
     constexpr double elasticPeriod = 0.3;
     switch (ease) {
+    case Ease::inOutSine:
+        return (1 - std::cos(progress * std::numbers::pi)) / 2;
     case Ease::outCirc:
         return std::sqrt(progress * (2 - progress));
     case Ease::outElastic:

@@ -6,7 +6,7 @@
 
 namespace runtime {
 
-enum class Ease { linear, outCirc, outElastic };
+enum class Ease { linear, inOutSine, outCirc, outElastic };
 
 /// How far a motion has come at `progress`, both from 0 to 1. The elastic curve overshoots on the way.
 double eased(Ease ease, double progress);

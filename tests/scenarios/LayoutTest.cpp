@@ -2,7 +2,9 @@
 // With PARVISTOK_SHOTS naming a folder, it also leaves a screenshot of each stop there.
 
 #include "Scenario.h"
+#include "game/Popup.h"
 #include "game/database/DatabaseQuest.h"
+#include "runtime/TextField.h"
 
 #include <cstdlib>
 #include <map>
@@ -21,6 +23,8 @@ public:
     explicit Proofreader(Canvas& measure) : ruler(measure) {}
 
     std::vector<std::string> faults;
+    /// Each line drawn, and where its letters lie.
+    std::vector<std::pair<std::string, Rect>> inks;
 
 private:
     struct Line {
@@ -52,6 +56,7 @@ private:
             if (const Rect both = earlier.ink.intersected(line.ink); !both.empty() && !isHidden(earlier, both.centre()))
                 faults.push_back(line.text + ": runs into " + earlier.text);
         lines.push_back(line);
+        inks.emplace_back(line.text, line.ink);
     }
 
     void fillStage(runtime::Colour /*colour*/, double /*alpha*/) override { lines.clear(); }
@@ -86,19 +91,17 @@ bool holdsPatch(const Rect& area, Point size, double step, const auto& isGood)
     return false;
 }
 
-/// Looks at the top edge after every frame. Nothing that comes down from it may take a press meant for a button
-/// that the player can reach, leave such a button wholly covered, hide the clock, the date or the money while no
-/// window dims them, or lie under the day report's banner or over another strip once it has come down. A fault
-/// counts once it has lasted a fifth of a second: the strips make way within a tenth, and a dimmer takes a fifth to
-/// fade.
+/// Looks at the top edge after every frame. A strip that has come to rest may not take a press meant for a button
+/// that the player can reach, leave such a button wholly covered, lie over Open shop or an open window's buttons and
+/// words, hide the clock, the date or the money while no window dims them, or lie under the day report's banner or
+/// over another strip; what the windows cover or uncover counts once they have come to rest. Nor may a strip jump:
+/// from one frame to the next it moves only as its own slides carry it, and it changes place at most once in a
+/// showing, by a slide.
 class TopEdgeWatch {
 public:
     explicit TopEdgeWatch(Player& watched) : player(watched)
     {
-        player.afterEachFrame = [this] {
-            if (++frames % framesPerLook == 0)
-                look();
-        };
+        player.afterEachFrame = [this] { look(); };
     }
     TopEdgeWatch(const TopEdgeWatch&) = delete;
     TopEdgeWatch& operator=(const TopEdgeWatch&) = delete;
@@ -107,10 +110,18 @@ public:
     std::set<std::string> faults;
 
 private:
-    static constexpr int framesPerLook = 3;
-    static constexpr int looksToMakeWay = 4;
+    /// Where a strip was seen in the last frame, and where it would rest there.
+    struct Track {
+        const DisplayObject* strip = nullptr;
+        Rect seen;
+        Rect rest;
+        int changesOfPlace = 0;
+    };
+
     static constexpr double lowestButtonWatched = 200;
     static constexpr double probeStep = 6;
+    static constexpr double fewPixels = 3;
+    static constexpr std::array notices{"PopUp_QuestNotification", "PopUp_NewAchievementUnlocked"};
     static constexpr std::array readouts{"time_txt",  "dayName_txt",   "day_txt",
                                          "month_txt", "userMoney_txt", "userMoney_mc"};
 
@@ -121,32 +132,94 @@ private:
             if (DisplayObject* strip = player.find(kind))
                 strips.push_back(strip);
         resting.clear();
-        std::ranges::copy_if(strips, std::back_inserter(resting), [](const auto* strip) { return strip->y() == 0; });
+        std::ranges::copy_if(strips, std::back_inserter(resting),
+                             [](const auto* strip) { return !strip->isTweening() && strip->y() == 0; });
 
-        std::set<std::string> now;
-        lookAtButtons(now);
-        lookAtFigures(now);
+        lookAtMotion();
+        // What a window covers or uncovers on its way is judged once it has come to rest, from the frame after,
+        // by which the strips have begun to make way.
+        const bool wereWindowsOnTheirWay = std::exchange(areWindowsOnTheirWay, isAWindowOnItsWay(player.stage()));
+        if (areWindowsOnTheirWay || wereWindowsOnTheirWay)
+            return;
+        lookAtButtons();
+        lookAtWords();
         for (std::size_t one = 0; one < resting.size(); ++one)
             for (std::size_t other = one + 1; other < resting.size(); ++other)
-                if (!resting[other]->stageBounds().intersected(resting[one]->stageBounds()).empty())
-                    now.insert(nameOf(*resting[one]) + " and " + nameOf(*resting[other]) + " overlap");
-
-        std::map<std::string, int> lasting;
-        for (const std::string& fault : now)
-            if ((lasting[fault] = since.contains(fault) ? since[fault] + 1 : 1) > looksToMakeWay)
-                faults.insert(fault);
-        since = std::move(lasting);
+                if (!bodyOf(*resting[other]).intersected(bodyOf(*resting[one])).empty())
+                    faults.insert(nameOf(*resting[one]) + " and " + nameOf(*resting[other]) + " overlap");
     }
 
-    /// Each button near the top is pressed where it would take the press with nothing at the top edge, found with
-    /// the strips put away for a moment.
-    void lookAtButtons(std::set<std::string>& now)
+    /// A strip that starts again jumps above the top edge, and begins a new showing.
+    void lookAtMotion()
     {
-        const auto showStrips = [this](bool isShown) {
-            for (DisplayObject* strip : strips)
-                strip->setVisible(isShown);
-        };
-        showStrips(false);
+        for (std::size_t kind = 0; kind < notices.size(); ++kind) {
+            Track& track = tracks[kind];
+            const DisplayObject* strip = player.find(notices[kind]);
+            if (!strip) {
+                track = {};
+                continue;
+            }
+            Track now{strip, bodyOf(*strip), bodyOf(*strip), track.changesOfPlace};
+            now.rest.x -= strip->x();
+            now.rest.y -= strip->y();
+            if (track.strip != strip || now.seen.y < track.seen.y - now.seen.height / 2)
+                now.changesOfPlace = 0;
+            else {
+                const double step = distance(now.seen, track.seen);
+                const double change = distance(now.rest, track.rest);
+                if (change > fewPixels) {
+                    if (++now.changesOfPlace > 1)
+                        faults.insert(std::string(notices[kind]) + " changes place twice in a showing");
+                    if (step > change / 2)
+                        faults.insert(std::string(notices[kind]) + " jumps to another place");
+                } else if (step > fewPixels && !strip->isTweening())
+                    faults.insert(std::string(notices[kind]) + " jumps while at rest");
+            }
+            track = now;
+        }
+    }
+
+    /// The strip without the stars that burst over it.
+    static Rect bodyOf(const DisplayObject& strip)
+    {
+        Rect body;
+        for (const auto& part : dynamic_cast<const runtime::Clip&>(strip).children())
+            if (part->isVisible() && Player::classOf(*part) != "VoskStarsEffect")
+                body = body.united(part->stageBounds());
+        return body;
+    }
+
+    static double distance(const Rect& one, const Rect& other) { return std::hypot(one.x - other.x, one.y - other.y); }
+
+    /// Each button near the top is pressed where it would take the press with no strip at rest. Open shop and the
+    /// buttons of an open window are not to be hidden from view either.
+    void lookAtButtons()
+    {
+        for (const auto& [button, points] : reachableButtons()) {
+            bool isReached = false;
+            for (const Point point : points) {
+                const DisplayObject& hit = player.stage().objectAt(point);
+                isReached = isReached || button->contains(hit);
+                if (const DisplayObject* strip = stripOver(hit))
+                    faults.insert(nameOf(*strip) + " takes a press meant for " + nameOf(*button));
+            }
+            if (!isReached)
+                faults.insert(nameOf(*button) + " is wholly covered");
+            if (button->name() == "startNextDay_btn" || isInAWindow(*button))
+                for (const DisplayObject* strip : resting)
+                    if (nameOf(*strip) != "Banner" && !bodyOf(*strip).intersected(button->stageBounds()).empty())
+                        faults.insert(nameOf(*strip) + " lies over " + nameOf(*button));
+        }
+        for (DisplayObject* strip : strips)
+            strip->setVisible(true);
+    }
+
+    /// Where each button near the top takes a press, found with the strips put away, and with those at rest put
+    /// back for the presses to come.
+    std::map<const DisplayObject*, std::vector<Point>> reachableButtons()
+    {
+        for (DisplayObject* strip : strips)
+            strip->setVisible(false);
         std::map<const DisplayObject*, std::vector<Point>> reachable;
         for (const DisplayObject* button : Player::shownWithin(player.stage())) {
             const Rect area = button->stageBounds().intersected(stageRect);
@@ -157,23 +230,14 @@ private:
                     if (button->contains(player.stage().objectAt({x, y})))
                         reachable[button].push_back({x, y});
         }
-        showStrips(true);
-
-        for (const auto& [button, points] : reachable) {
-            bool isReached = false;
-            for (const Point point : points) {
-                const DisplayObject& hit = player.stage().objectAt(point);
-                isReached = isReached || button->contains(hit);
-                if (const DisplayObject* strip = stripOver(hit))
-                    now.insert(nameOf(*strip) + " takes a press meant for " + nameOf(*button));
-            }
-            if (!isReached)
-                now.insert(nameOf(*button) + " is wholly covered");
-        }
+        for (DisplayObject* strip : resting)
+            strip->setVisible(true);
+        return reachable;
     }
 
-    /// A figure behind a dialog's dimmer may wait until the dialog has gone.
-    void lookAtFigures(std::set<std::string>& now) const
+    /// The clock, the date and the money, unless a window dims them, and the words of an open window. A window
+    /// dims all that lies before it in the tree, but what is within it.
+    void lookAtWords()
     {
         const std::vector<DisplayObject*> shown = Player::shownWithin(player.stage());
         const auto isDimmed = [&](std::size_t at) {
@@ -185,30 +249,56 @@ private:
                 });
         };
         for (std::size_t at = 0; at < shown.size(); ++at) {
-            if (std::ranges::find(readouts, shown[at]->name()) == readouts.end() || isDimmed(at))
+            const DisplayObject& words = *shown[at];
+            const bool isAReadout = std::ranges::find(readouts, words.name()) != readouts.end();
+            const bool isOfAWindow =
+                dynamic_cast<const runtime::TextField*>(&words) && isInAWindow(words) && !Player::textOf(words).empty();
+            if (!(isAReadout || isOfAWindow) || isDimmed(at))
                 continue;
             for (const DisplayObject* strip : resting)
-                if (nameOf(*strip) != "Banner" && !strip->stageBounds().intersected(shown[at]->stageBounds()).empty())
-                    now.insert(nameOf(*strip) + " hides " + nameOf(*shown[at]));
+                if (nameOf(*strip) != "Banner" && !bodyOf(*strip).intersected(words.stageBounds()).empty())
+                    faults.insert(nameOf(*strip) + " hides " + nameOf(words));
         }
+    }
+
+    /// Sliding in or out, on the stage or not yet. Until the windows have come to rest, whatever they dim or
+    /// uncover is not yet what the player reads.
+    static bool isAWindowOnItsWay(const runtime::Clip& clip)
+    {
+        return std::ranges::any_of(clip.children(), [](const auto& child) {
+            const auto* inner = dynamic_cast<const runtime::Clip*>(child.get());
+            return child->isVisible() && inner &&
+                   ((dynamic_cast<const game::Popup*>(inner) && inner->isTweening()) || isAWindowOnItsWay(*inner));
+        });
+    }
+
+    static bool isInAWindow(const DisplayObject& object)
+    {
+        for (const DisplayObject* around = &object; around; around = around->parent())
+            if (const auto* window = dynamic_cast<const game::Popup*>(around))
+                return window->isOpen();
+        return false;
     }
 
     const DisplayObject* stripOver(const DisplayObject& object) const
     {
-        const auto found = std::ranges::find_if(strips, [&](const auto* strip) { return strip->contains(object); });
-        return found == strips.end() ? nullptr : *found;
+        const auto found = std::ranges::find_if(resting, [&](const auto* strip) { return strip->contains(object); });
+        return found == resting.end() ? nullptr : *found;
     }
 
     static std::string nameOf(const DisplayObject& object)
     {
-        return object.name().empty() ? Player::classOf(object) : std::string(object.name());
+        if (!object.name().empty())
+            return std::string(object.name());
+        const std::string text = Player::textOf(object);
+        return text.empty() ? Player::classOf(object) : '"' + text + '"';
     }
 
     Player& player;
-    int frames = 0;
     std::vector<DisplayObject*> strips;
-    std::vector<const DisplayObject*> resting;
-    std::map<std::string, int> since;
+    std::vector<DisplayObject*> resting;
+    std::array<Track, notices.size()> tracks;
+    bool areWindowsOnTheirWay = false;
 };
 
 class Layout : public Scenario {
@@ -270,6 +360,14 @@ protected:
             player.wait(0.05);
         }
         stop(name);
+    }
+
+    /// Where the lines of text on show lie.
+    std::vector<std::pair<std::string, Rect>> linesOnShow()
+    {
+        Proofreader proofreader(ruler.canvas());
+        player.stage().render(proofreader);
+        return proofreader.inks;
     }
 
     /// Lets a notice or the trophy come to rest, and asks that it hides none of the things named.
@@ -383,6 +481,12 @@ TEST_F(Layout, FirstDay)
     player.press("no_btn");
 
     visitDialog("startNextDay_btn", "proposal-early");
+    // A place without a stand is marked beside its cost, which is shown whole.
+    for (int place = 2; place <= 5; ++place) {
+        const Rect mark = player.get(numbered("notTrading", place, "_mc")).stageBounds();
+        for (const auto& [text, ink] : linesOnShow())
+            EXPECT_TRUE(text != ": G  0" || ink.intersected(mark).empty()) << "place " << place;
+    }
     visit("yes_btn", "stand-open");
     player.tradeUntilClosing();
     stop("day-report-early");
@@ -530,7 +634,8 @@ TEST_F(Layout, NoticesAndTrophiesHideNothingThePlayerIsWatching)
                 {"manageStandBtn1_mc", "manageStandBtn2_mc", "manageStandBtn3_mc", "PopUp_StandManagement/close_btn"});
     stop("notice-first-stand");
 
-    // The day report keeps the top centre for the advertising banner, and its quest and trophy keep apart.
+    // The day report keeps the top centre for the advertising banner, and its quest and trophy keep apart, and off
+    // the column's buttons, which the player will want once the report has gone.
     continueFrom({.furthestUpdate = 1, .stands = {{}}});
     player.readQuestNotices();
     player.goTo(Shopkeeper::hill);
@@ -538,7 +643,8 @@ TEST_F(Layout, NoticesAndTrophiesHideNothingThePlayerIsWatching)
     player.tradeUntilClosing();
     const Rect banner{240, 0, 320, 50};
     const Rect quest = expectClear("PopUp_QuestNotification", {"userMoney_txt", "PopUp_TodayReport/yes_btn"});
-    const Rect trophy = expectClear("PopUp_NewAchievementUnlocked", {"userMoney_txt", "PopUp_TodayReport/yes_btn"});
+    const Rect trophy =
+        expectClear("PopUp_NewAchievementUnlocked", {"assistant_btn", "report_btn", "PopUp_TodayReport/yes_btn"});
     EXPECT_TRUE(quest.intersected(banner).empty());
     EXPECT_TRUE(trophy.intersected(banner).empty());
     EXPECT_TRUE(quest.intersected(trophy).empty());
@@ -632,6 +738,30 @@ TEST_F(Layout, TheTopEdgeMakesWayInWhateverOrderThingsCome)
     player.readQuestNotices();
     player.press("PopUp_AssistantUpgrade/close_btn");
     expectNoFault(watch, "an upgrade");
+}
+
+TEST_F(Layout, ATrophyStartedAgainStillMakesWay)
+{
+    continueFrom(
+        {.money = 9000, .stands = {{.equipment = {1, 0, 0, 0, 0}}, {.enviro = 2, .head = 2}}, .questLevel = 2});
+    player.goTo(Shopkeeper::hill);
+    player.buyStand(1);
+    player.openStand(2);
+    player.tap("manageStandBtn2_mc");
+    player.tap("nextGoodsProperties_btn");
+    player.press("buyBtn_mc");
+    player.tap("PopUp_MoneyTransactionConfirmation/yes_btn");
+    player.wait(0.6);
+    ASSERT_EQ(player.text("PopUp_NewAchievementUnlocked/info_txt"), "Nice Decorator");
+
+    // The floor comes out beneath the place the trophy took as it started again, and then the quest book opens.
+    TopEdgeWatch watch(player);
+    player.tap("PopUp_StandManagement/close_btn");
+    player.wait(0.5);
+    player.tap("assistant_btn");
+    player.wait(1);
+    ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
+    EXPECT_THAT(watch.faults, testing::IsEmpty());
 }
 
 TEST_F(Layout, EveryUpdateNotice)

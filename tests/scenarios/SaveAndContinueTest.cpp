@@ -193,6 +193,7 @@ TEST_F(SaveAndContinue, SavingThatStopsIsToldOnceAndSoIsItsReturnWhilePlayGoesOn
     std::vector<std::string> told;
     std::string onShow;
     bool hasTakenThePointer = false;
+    bool hasHiddenAFigure = false;
     int frame = 0;
     player.afterEachFrame = [&] {
         if (++frame % 15 != 0)
@@ -203,6 +204,10 @@ TEST_F(SaveAndContinue, SavingThatStopsIsToldOnceAndSoIsItsReturnWhilePlayGoesOn
             told.push_back(now);
         onShow = now;
         hasTakenThePointer |= news && player.pointOn(*news->parent()).has_value();
+        // The day report comes with the save that fails, and its figures stay in view.
+        const DisplayObject* figure = player.find("PopUp_TodayReport/totalProfitOrLoss_txt");
+        hasHiddenAFigure |= news && figure && !news->parent()->isTweening() &&
+                            !news->parent()->stageBounds().intersected(figure->stageBounds()).empty();
     };
 
     stores.isRefusingWrites = true;
@@ -221,6 +226,7 @@ TEST_F(SaveAndContinue, SavingThatStopsIsToldOnceAndSoIsItsReturnWhilePlayGoesOn
     EXPECT_THAT(told, ElementsAre("Your progress could not be saved.", "Saving works again."));
     EXPECT_FALSE(player.sees("PopUp_SavingNotice"));
     EXPECT_FALSE(hasTakenThePointer);
+    EXPECT_FALSE(hasHiddenAFigure);
     EXPECT_EQ(saved(Slot::day), "4");
 }
 

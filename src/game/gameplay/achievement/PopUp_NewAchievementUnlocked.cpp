@@ -12,16 +12,9 @@ void PopUp_NewAchievementUnlocked::reinitNewAchievementUnlocked(int id)
     SoundManager::getInstance().play_sFX_Notification();
     idAchievement = id;
     setVisible(true);
-    hang();
-
-    const double away = -restingPlace().bottom();
-    const auto celebrate = [this] { arrayOfVoskStarsEffects.attach().setPosition(child("achievement_mc").position()); };
-    setY(away);
-    tween({.y = 0, .time = 0.5s, .ease = Ease::outCirc, .onComplete = celebrate});
-    tween({.y = away, .time = 0.5s, .delay = 3.5s, .ease = Ease::outCirc, .onComplete = [this] {
-               unhang();
-               setVisible(false);
-           }});
+    show(
+        3s, [this] { arrayOfVoskStarsEffects.attach().setPosition(child("achievement_mc").position()); },
+        [this] { setVisible(false); });
 }
 
 void PopUp_NewAchievementUnlocked::fill()

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "game/EdgeStrip.h"
 #include "game/animationeffects/VoskStarsEffect.h"
-#include "game/gameplay/TopEdgeStrip.h"
 
 namespace game {
 
 /// The banner of the achievement last unlocked. Each unlock starts its four seconds afresh. It keeps the presses made
 /// on it, so it only ever hangs where it hides no button that the player can reach.
-class PopUp_NewAchievementUnlocked : public TopEdgeStrip {
+class PopUp_NewAchievementUnlocked : public EdgeStrip {
 public:
-    PopUp_NewAchievementUnlocked() : TopEdgeStrip("gameplay.achievement.PopUp_NewAchievementUnlocked", 2, places, true)
-    {
-    }
+    PopUp_NewAchievementUnlocked() : EdgeStrip("gameplay.achievement.PopUp_NewAchievementUnlocked", places, true) {}
 
     void reinitNewAchievementUnlocked(int id);
 

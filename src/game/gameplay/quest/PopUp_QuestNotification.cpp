@@ -6,7 +6,7 @@
 namespace game {
 
 PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice announced)
-    : TopEdgeStrip("gameplay.quest.PopUp_QuestNotification", 1, places, false), notice(announced)
+    : EdgeStrip("gameplay.quest.PopUp_QuestNotification", places, false), notice(announced)
 {
     switch (notice.kind) {
     case QuestNotice::Kind::quest:
@@ -29,8 +29,8 @@ int PopUp_QuestNotification::frameIn(int place) const
     int page = lastLevel;
     switch (notice.kind) {
     case QuestNotice::Kind::quest: {
-        const std::size_t lettersInTwoLines = place == atTheLeftEdge ? 62 : 70;
-        page = line.size() <= lettersInTwoLines ? shortQuest : longQuest;
+        constexpr std::array<std::size_t, places> lettersOnAShortPage{70, 62, 70, 70, 70};
+        page = line.size() <= lettersOnAShortPage.at(static_cast<std::size_t>(place)) ? shortQuest : longQuest;
         break;
     }
     case QuestNotice::Kind::level:
@@ -51,14 +51,7 @@ void PopUp_QuestNotification::fill()
 void PopUp_QuestNotification::init()
 {
     SoundManager::getInstance().play_sFX_Notification();
-    hang();
-    const double away = -restingPlace().bottom();
-    setY(away);
-    tween({.y = 0, .time = 0.5s, .ease = Ease::outCirc});
-    tween({.y = away, .time = 0.5s, .delay = 2.5s, .ease = Ease::outCirc, .onComplete = [this] {
-               unhang();
-               remove();
-           }});
+    show(2s, nullptr, [this] { remove(); });
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameplay/TopEdgeStrip.h"
+#include "game/EdgeStrip.h"
 
 namespace game {
 
@@ -13,15 +13,16 @@ struct QuestNotice {
 };
 
 /// Comes down from the top edge for three seconds, and removes itself. It has no buttons, so presses pass through it.
-class PopUp_QuestNotification : public TopEdgeStrip {
+class PopUp_QuestNotification : public EdgeStrip {
 public:
     explicit PopUp_QuestNotification(QuestNotice announced);
 
 private:
     /// The pages of the artwork, each only as tall as its words, so as to hide little. The same pages follow for
-    /// each place: between the clock and the money, at the left edge, and below the HUD.
+    /// each place: between the clock and the money, at the left edge, below the HUD, and narrower below the clock
+    /// and lower down, beside a window that fills the rest of the top.
     enum Page { shortQuest = 1, longQuest, level, lastLevel, pagesPerPlace = lastLevel };
-    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, places };
+    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, belowTheClock, lowerDown, places };
 
     void init() override;
     int frameIn(int place) const override;
