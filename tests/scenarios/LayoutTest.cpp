@@ -699,6 +699,8 @@ TEST_F(Layout, TheTopEdgeMakesWayInWhateverOrderThingsCome)
     tapAtOnce("assistant_btn");
     player.wait(0.5);
     EXPECT_TRUE(player.sees("PopUp_QuestManager"));
+    // The level's notice follows while the book is open, with the trophy still beside the clock.
+    player.readQuestNotices();
     expectNoFault(watch, "the first close");
 
     // A level is completed at the close, and the quest book opens over the report and under its banner.

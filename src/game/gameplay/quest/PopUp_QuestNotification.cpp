@@ -29,7 +29,7 @@ int PopUp_QuestNotification::frameIn(int place) const
     int page = lastLevel;
     switch (notice.kind) {
     case QuestNotice::Kind::quest: {
-        constexpr std::array<std::size_t, places> lettersOnAShortPage{70, 62, 70, 70, 70};
+        constexpr std::array<std::size_t, places> lettersOnAShortPage{70, 62, 70, 70, 70, 70};
         page = line.size() <= lettersOnAShortPage.at(static_cast<std::size_t>(place)) ? shortQuest : longQuest;
         break;
     }

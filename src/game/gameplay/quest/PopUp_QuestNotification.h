@@ -19,10 +19,11 @@ public:
 
 private:
     /// The pages of the artwork, each only as tall as its words, so as to hide little. The same pages follow for
-    /// each place: between the clock and the money, at the left edge, below the HUD, and narrower below the clock
-    /// and lower down, beside a window that fills the rest of the top.
+    /// each place: between the clock and the money, at the left edge, below the HUD, narrower below the clock and
+    /// lower down, beside a window that fills the rest of the top, and low on the right, over the picture of a window
+    /// that fills the stage.
     enum Page { shortQuest = 1, longQuest, level, lastLevel, pagesPerPlace = lastLevel };
-    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, belowTheClock, lowerDown, places };
+    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, belowTheClock, lowerDown, lowOnTheRight, places };
 
     void init() override;
     int frameIn(int place) const override;
