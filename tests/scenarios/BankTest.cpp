@@ -233,6 +233,27 @@ TEST_F(Bank, LoanIsOfferedOnlyWhileTheMoneyHasRoomForIt)
     EXPECT_THAT(accountAfterLeaving(), ElementsAre(std::to_string(largestSum), "0", "2"));
 }
 
+TEST_F(Bank, LoanThatTakingsLeaveNoRoomForBeforeTheYesIsNotMade)
+{
+    // Room for the second package once the day is paid for, and the stand selling while the player makes up their mind.
+    SavedGame game = SavedGame::quietTown(largestSum - 25000 + costOfADay);
+    game.stands[0].value = 30000;
+    continueFrom(game);
+    player.goTo(Shopkeeper::hill);
+    player.openShop();
+    player.goTo(Shopkeeper::bank);
+    player.press(borrow);
+    player.tap("bankLendService2_mc");
+    player.wait(20);
+    player.tap(yes);
+    player.wait(0.5);
+    EXPECT_FALSE(player.sees(pleaseWait));
+    EXPECT_EQ(player.get("bankLendService2_mc").currentFrame(), 2);
+    const auto [money, savings, debt] = accountAfterLeaving();
+    EXPECT_GT(std::stoll(money), largestSum - 25000);
+    EXPECT_EQ(debt, "0");
+}
+
 TEST_F(Bank, LoanIsConfirmedTakenAndRepaidWithoutInterest)
 {
     visitWith({});

@@ -29,7 +29,7 @@ void CounterWindow::checkTheNextDay(Gold cost, Callback proceed)
 
 void CounterWindow::attachLoaderPleaseWaitProcess(Callback onComplete)
 {
-    arrayOfPopUp_BankTransactionConfirmations.removeAll();
+    removeAllPopUp_BankTransactionConfirmations();
     process = std::make_shared<LoaderPleaseWaitProcess>(std::move(onComplete));
     addChild(process);
 }

@@ -22,6 +22,7 @@ protected:
     bool isWaiting() const { return process && process->isWaiting(); }
 
     void attachPopUp_BankTransactionConfirmation(const Callback& onApproved, const Callback& onCanceled);
+    void removeAllPopUp_BankTransactionConfirmations() { arrayOfPopUp_BankTransactionConfirmations.removeAll(); }
     /// Runs `proceed` if the next day can be paid for after `cost`, or the player says to go on regardless. Once
     /// given, that answer stands whatever re-opened the window meanwhile, as long as no wait has begun at this
     /// counter and the money still covers `cost`.

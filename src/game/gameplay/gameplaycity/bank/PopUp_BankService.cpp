@@ -131,6 +131,13 @@ void PopUp_BankService::moveToSavings(Gold amount)
 void PopUp_BankService::onBorrowMoneyRequested(int idPackage)
 {
     const auto onApprovedBorrowMoney = [this, idPackage] {
+        // Takings may have filled the money while the player made up their mind: a loan it cannot take is not made.
+        if (DatabaseBankLendService::getLendAmount(idPackage) > runState().getRoomForUserMoney()) {
+            removeAllPopUp_BankTransactionConfirmations();
+            showPanel(ID_BANK_SERVICE_BORROW_MONEY);
+            child<BankPanel>(rowOf(panels, ID_BANK_SERVICE_BORROW_MONEY)).refresh();
+            return;
+        }
         runState().setIdPackageOfUserDebt(idPackage);
         runState().addUserMoney(DatabaseBankLendService::getLendAmount(idPackage));
         startWaiting(
