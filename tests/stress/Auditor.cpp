@@ -137,8 +137,11 @@ Auditor::Books Auditor::readBooks()
 void Auditor::inspectBooks()
 {
     constexpr Gold coatOfPaint = 50;
+    // The price of an upgrade under way keeps its room in the purse, which may fill in the meantime.
+    const GamePlayManager& play = GamePlayManager::getInstance();
+    hasBeenFull |= runState().getUserMoney() + play.getPaymentOfPurchaseUnderWay() == runtime::largestSum;
     // An upgrade is paid for when it is approved and owned when its wait ends, so its books are settled then.
-    if (const auto& office = GamePlayManager::getInstance().officeProcess; office && office->isWaiting())
+    if (play.officeProcess && play.officeProcess->isWaiting())
         return;
     const Books before = std::exchange(books, readBooks());
     Gold expected = before.capital;
@@ -159,7 +162,7 @@ void Auditor::inspectBooks()
     }
     // A purse that is full takes no more, so takings that come in then are the one gold that may be lost.
     const Gold lost = expected - books.capital;
-    const bool isFull = runState().getUserMoney() == runtime::largestSum;
+    const bool isFull = std::exchange(hasBeenFull, false);
     if (lost != 0 && !(isFull && lost > 0 && lost <= books.takings - before.takings))
         throw Broken(std::to_string(-lost) + " gold came from nowhere");
     if (lost != 0)
