@@ -216,6 +216,24 @@ TEST_F(Upgrades, GameSavedDuringAWaitContinuesAsIfThePurchaseHadNotBeenAskedFor)
     EXPECT_NE(saved(Slot::upgradesBought), SavedGame::quietTown(50000).slots()[Slot::upgradesBought]);
 }
 
+TEST_F(Upgrades, StandIsOfferedForSaleDuringAWaitOnlyIfItsValueFitsBesideThePriceUnderWay)
+{
+    // The Hill's stand is worth 750, and the money has room for 500 once the permit's price is counted in it.
+    SavedGame game = SavedGame::quietTown(runtime::largestSum - 500);
+    game.day = 9;
+    enterOffice(game);
+    player.openDepartment(permits);
+    player.orderUpgrade(1);
+    player.leaveBuilding();
+    player.openStand(2);
+    player.tap("manageStandBtn3_mc");
+    EXPECT_FALSE(player.sees("sell_btn"));
+    player.wait(3);
+    player.openStand(2);
+    player.tap("manageStandBtn3_mc");
+    EXPECT_TRUE(player.sees("sell_btn")) << "the permit is through, and the money has room for 2,500";
+}
+
 TEST_F(Upgrades, PurchaseWaitingOverTheCloseWithTheMoneyFullIsSavedAsAGameThatLoads)
 {
     // Two stands that make a profit fill the purse, and still sell as the commercial is ordered before the close.

@@ -75,6 +75,10 @@ void Auditor::inspect()
         wasOpen = false;
     }
     require(runState().getUserMoney() >= 0, "the money is never below 0");
+    // Which a save would write as the money, were the game to end before the payment is through.
+    require(runState().getUserMoney() + GamePlayManager::getInstance().getPaymentOfPurchaseUnderWay() <=
+                runtime::largestSum,
+            "the money and a payment under way stay within the largest sum");
     inspectCalendar();
     inspectBooks();
     for (const auto& floor : panel().getEnviroPVKs())
