@@ -24,7 +24,7 @@ std::string temporaryNameBeside(const std::string& name)
     std::random_device chance;
     const std::uint64_t part = std::uint64_t{chance()} << 32U | chance();
     std::array<char, 16> digits{};
-    const auto end = std::to_chars(digits.begin(), digits.end(), part, 16).ptr;
+    auto* const end = std::to_chars(digits.begin(), digits.end(), part, 16).ptr;
     return '.' + name + '.' + std::string(digits.begin(), end) + ".tmp";
 }
 

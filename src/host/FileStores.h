@@ -54,7 +54,7 @@ private:
 
     /// Where the store's links lead, whether or not a file is there; nothing when they go round in a circle.
     std::optional<std::filesystem::path> fileOf(const std::string& store) const;
-    static Content read(const std::optional<std::filesystem::path>& file);
+    static Content read(const std::optional<std::filesystem::path>& name);
     /// What the file holds, read again if the links have come to lead to another since.
     const Content& stored(const std::string& store, const std::optional<std::filesystem::path>& file);
     Outcome replace(const std::string& store, const std::function<void(Content&)>& change);
