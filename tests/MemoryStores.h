@@ -18,21 +18,26 @@ public:
         return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
     }
 
-    bool set(const std::string& store, const std::string& key, std::string value) override
+    Outcome set(const std::string& store, const std::string& key, std::string value) override
     {
-        if (isRefusingWrites)
-            return false;
+        // As on a disk, a change that leaves the store as it was needs no writing, and so cannot fail.
+        const bool isAlreadySo = get(store, key) == value;
+        if (isRefusingWrites && !isAlreadySo)
+            return Outcome::failed;
         if (onSave && store == saveStore)
             onSave(value);
         stores[store][key] = std::move(value);
-        return true;
+        return isAlreadySo ? Outcome::unchanged : Outcome::written;
     }
 
-    bool clear(const std::string& store) override
+    Outcome clear(const std::string& store) override
     {
-        if (!isRefusingWrites)
-            stores.erase(store);
-        return !isRefusingWrites;
+        if (stores[store].empty())
+            return Outcome::unchanged;
+        if (isRefusingWrites)
+            return Outcome::failed;
+        stores.erase(store);
+        return Outcome::written;
     }
 
     /// Empty when there is no saved game.

@@ -67,9 +67,12 @@ void SaveLoadManager::setIsHasEverCompletedAllQuests(bool hasCompleted)
     stores.set("qrvt_temp", "qrvt", hasCompleted ? "finished" : "ongoing");
 }
 
-void SaveLoadManager::noteWhetherWritten(bool written)
+void SaveLoadManager::noteWhetherWritten(runtime::Stores::Outcome outcome)
 {
     // The player hears of the change, and not again while it lasts.
+    if (outcome == runtime::Stores::Outcome::unchanged)
+        return;
+    const bool written = outcome == runtime::Stores::Outcome::written;
     if (std::exchange(wasLastWritten, written) != written)
         runtime::Runtime::getInstance().stage->raise(written ? EVENT_SAVING_WORKS_AGAIN : EVENT_SAVING_FAILED);
 }

@@ -12,7 +12,8 @@ namespace game {
 class SaveLoadManager : public runtime::Singleton<SaveLoadManager> {
 public:
     static constexpr std::string_view STRING_SPLITTER_OF_SAVED_VARIABLES = "@@@@";
-    /// Raised on the stage when a save cannot be written after one that could, and the other way round.
+    /// Raised on the stage when a save cannot be written after one that was, and the other way round. A save that
+    /// finds the record already on disk writes nothing, and tells nothing.
     static constexpr runtime::EventType EVENT_SAVING_FAILED{"EVENT_SAVING_FAILED", runtime::Bubbles::no};
     static constexpr runtime::EventType EVENT_SAVING_WORKS_AGAIN{"EVENT_SAVING_WORKS_AGAIN", runtime::Bubbles::no};
 
@@ -34,7 +35,7 @@ public:
     static std::optional<SavedRecord> decode(std::string_view savedString);
 
 private:
-    void noteWhetherWritten(bool written);
+    void noteWhetherWritten(runtime::Stores::Outcome outcome);
 
     runtime::Stores& stores;
     std::string saveStore;

@@ -47,24 +47,13 @@ FileFault faultOfOpening(int error)
     }
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int opened) : descriptor(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-
-    int get() const { return descriptor; }
-
-private:
-    int descriptor;
-};
-
 } // namespace
+
+Descriptor::~Descriptor()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
 
 // System calls rather than streams: textures are read by the hundred as they are first drawn. Opening does not wait
 // for a pipe's writer, and what is opened is asked what it is, so that nothing can take its place in between.

@@ -17,6 +17,20 @@ struct FileContents {
 
 enum class Links { follow, refuse };
 
+/// An open file or folder, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int opened) : descriptor(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    int get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
 /// Far more than any file of the game, and little enough to hold in memory.
 constexpr std::size_t largestFile = std::size_t{256} << 20U;
 

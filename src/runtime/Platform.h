@@ -24,11 +24,14 @@ class Stores {
 public:
     virtual ~Stores() = default;
 
+    /// What came of a change. One that leaves the store as it was writes nothing, and so proves nothing either way.
+    enum class Outcome { written, unchanged, failed };
+
     /// A store that is there but cannot be made sense of holds the empty text under every key.
     virtual std::optional<std::string> get(const std::string& store, const std::string& key) = 0;
-    /// False when the change could not be written. The store then holds what it held before.
-    virtual bool set(const std::string& store, const std::string& key, std::string value) = 0;
-    virtual bool clear(const std::string& store) = 0;
+    /// When the change could not be written, the store holds what it held before.
+    virtual Outcome set(const std::string& store, const std::string& key, std::string value) = 0;
+    virtual Outcome clear(const std::string& store) = 0;
 };
 
 /// The notices of the life cycle arrive as events on the stage.

@@ -12,17 +12,22 @@ namespace play {
 namespace {
 
 namespace fs = std::filesystem;
+using Outcome = runtime::Stores::Outcome;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 enum class Step { none, open, write, sync, rename };
 
 /// Takes a few bytes at a time, and fails at one step of every write.
 class FaultyDisk : public host::Disk {
 public:
-    int create(const fs::path& file) override
+    int create(int folder, const std::string& name) override
     {
         ++writesBegun;
         hasTakenBytes = false;
-        return fails(Step::open) ? -1 : Disk::create(file);
+        if (whileCreating)
+            whileCreating();
+        return fails(Step::open) ? -1 : Disk::create(folder, name);
     }
 
     std::ptrdiff_t write(int file, std::string_view bytes) override
@@ -31,13 +36,15 @@ public:
     }
 
     int sync(int file) override { return fails(Step::sync) ? -1 : Disk::sync(file); }
-    int rename(const fs::path& from, const fs::path& to) override
+    int rename(int folder, const std::string& from, const std::string& to) override
     {
-        return fails(Step::rename) ? -1 : Disk::rename(from, to);
+        return fails(Step::rename) ? -1 : Disk::rename(folder, from, to);
     }
 
     Step failing = Step::none;
     int writesBegun = 0;
+    /// Whatever else happens to the folders while a write begins.
+    std::function<void()> whileCreating;
 
 private:
     bool fails(Step step) const
@@ -81,13 +88,13 @@ TEST_F(StoreFiles, FailedWriteSaysSoOnceKeepsTheOldStoreAndCanBeTriedAgain)
         stores.set("store", "key", "old");
         disk.failing = step;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(stores.set("store", "key", value));
+        EXPECT_EQ(stores.set("store", "key", value), Outcome::failed);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*/store: No space[^\n]*\n"));
         EXPECT_EQ(sandbox.read("store"), "key=old\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(sandbox.folder), {}), 1);
 
         disk.failing = Step::none;
-        EXPECT_TRUE(stores.set("store", "key", value));
+        EXPECT_EQ(stores.set("store", "key", value), Outcome::written);
         EXPECT_EQ(sandbox.read("store"), "key=" + value + "\n");
     }
 }
@@ -185,7 +192,7 @@ TEST_F(StoreFiles, SaveBehindALinkIsPlayedAndReplacedWholeAndTheLinkStays)
         player.continueGame();
         player.goTo(Shopkeeper::hill);
         EXPECT_EQ(player.money(), 2500);
-        EXPECT_TRUE(stores.clear(saveStore));
+        EXPECT_EQ(stores.clear(saveStore), Outcome::written);
         EXPECT_EQ(sandbox.read("synced/parvistok"), "");
         EXPECT_EQ(fs::read_symlink(save), named);
         EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1) << "nothing is left beside the save";
@@ -219,6 +226,7 @@ TEST_F(StoreFiles, LinkThatNamesNothingIsNoSaveAndIsWrittenThroughOnlyToAFolderT
 
 TEST_F(StoreFiles, AreNeverWrittenThroughALinkInPlaceOfTheTemporaryFile)
 {
+    // The game's own name in its own folder is cleared for the write; beside a linked save, the name is the player's.
     sandbox.write("victim", "kept\n");
     fs::create_symlink("elsewhere/store", sandbox.folder / "store");
     for (const fs::path& temporary : {sandbox.folder / "other.tmp", sandbox.folder / "elsewhere/store.tmp"}) {
@@ -226,12 +234,118 @@ TEST_F(StoreFiles, AreNeverWrittenThroughALinkInPlaceOfTheTemporaryFile)
         fs::create_directories(temporary.parent_path());
         fs::create_symlink(sandbox.folder / "victim", temporary);
         const std::string store = temporary.stem() == "other" ? "other" : "store";
-        EXPECT_TRUE(stores.set(store, "key", "value"));
+        EXPECT_EQ(stores.set(store, "key", "value"), Outcome::written);
         EXPECT_EQ(sandbox.read("victim"), "kept\n");
         EXPECT_EQ(sandbox.read(store), "key=value\n");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_EQ(fs::is_symlink(temporary), store == "store");
     }
     EXPECT_TRUE(fs::is_symlink(sandbox.folder / "store"));
+}
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(StoreFiles, LeaveEveryFileBesideALinkedStoreAsItWasWhateverStepFails)
+{
+    fs::create_symlink("synced/mysave", sandbox.folder / "store");
+    sandbox.write("synced/mysave.tmp", "the player's own\n");
+    for (const Step step : {Step::none, Step::open, Step::write, Step::sync, Step::rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        disk.failing = step;
+        const std::string value = std::to_string(static_cast<int>(step)) + std::string(1000, 'x');
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(stores.set("store", "key", value), step == Step::none ? Outcome::written : Outcome::failed);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sandbox.read("synced/mysave.tmp"), "the player's own\n");
+        EXPECT_THAT(namesIn(sandbox.folder / "synced"), ElementsAre("mysave", "mysave.tmp"));
+        EXPECT_EQ(sandbox.read("synced/mysave"), "key=0" + std::string(1000, 'x') + "\n");
+    }
+}
+
+TEST_F(StoreFiles, LinkedStoreKeepsItsPermissions)
+{
+    fs::create_symlink("synced/mysave", sandbox.folder / "store");
+    sandbox.write("synced/mysave", "key=old\n");
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        fs::permissions(sandbox.folder / "synced/mysave", mode);
+        EXPECT_EQ(stores.set("store", "key", std::to_string(static_cast<int>(mode))), Outcome::written);
+        EXPECT_EQ(fs::status(sandbox.folder / "synced/mysave").permissions(), mode);
+    }
+}
+
+TEST_F(StoreFiles, FollowALinkThatIsMovedToTheFileItNamesNow)
+{
+    // Moved between two saves, the next one goes to the new file, even with nothing new to say.
+    const fs::path store = sandbox.folder / "store";
+    fs::create_directory(sandbox.folder / "a");
+    fs::create_symlink("a/store", store);
+    sandbox.write("b/store", "other=kept\n");
+    EXPECT_EQ(stores.set("store", "key", "value"), Outcome::written);
+    fs::remove(store);
+    fs::create_symlink("b/store", store);
+    EXPECT_EQ(stores.set("store", "key", "value"), Outcome::written);
+    EXPECT_EQ(sandbox.read("b/store"), "key=value\nother=kept\n");
+    EXPECT_EQ(stores.set("store", "key", "value"), Outcome::unchanged);
+
+    // Moved while a save is under way, the save is finished where it was begun, and nothing strays into the other.
+    fs::create_directory(sandbox.folder / "c");
+    fs::create_symlink("a", sandbox.folder / "sync");
+    fs::remove(store);
+    fs::create_symlink("sync/store", store);
+    disk.whileCreating = [this] {
+        fs::remove(sandbox.folder / "sync");
+        fs::create_symlink("c", sandbox.folder / "sync");
+    };
+    EXPECT_EQ(stores.set("store", "key", "new"), Outcome::written);
+    EXPECT_EQ(sandbox.read("a/store"), "key=new\n");
+    EXPECT_THAT(namesIn(sandbox.folder / "a"), ElementsAre("store"));
+    EXPECT_THAT(namesIn(sandbox.folder / "c"), IsEmpty());
+}
+
+TEST_F(StoreFiles, DiskThatStopsTakingSavesIsToldOnceHoweverThePlayerMovesAndItsReturnOnlyOnceItTakesOne)
+{
+    sandbox.write(saveStore, saveKey + '=' + SavedGame::smallShop().savedString());
+    Shopkeeper player(stores, 1);
+    player.continueGame();
+    player.goTo(Shopkeeper::hill);
+    std::vector<std::string> told;
+    std::string onShow;
+    player.afterEachFrame = [&] {
+        const auto* news = player.find("PopUp_SavingNotice/news_txt");
+        const std::string now = news ? Player::textOf(*news) : "";
+        if (!now.empty() && now != onShow)
+            told.push_back(now);
+        onShow = now;
+    };
+
+    // Each move back to the Hill saves a record that the disk already holds.
+    const std::string onDisk = sandbox.read(saveStore);
+    disk.failing = Step::open;
+    testing::internal::CaptureStderr();
+    for (int moves = 0; moves < 4; ++moves) {
+        player.goTo(Shopkeeper::school);
+        player.goTo(Shopkeeper::hill);
+    }
+    player.wait(6);
+    EXPECT_THAT(told, ElementsAre("Your progress could not be saved."));
+    EXPECT_EQ(sandbox.read(saveStore), onDisk);
+
+    disk.failing = Step::none;
+    player.goTo(Shopkeeper::hill);
+    player.wait(6);
+    EXPECT_THAT(told, ElementsAre("Your progress could not be saved."));
+    player.goTo(Shopkeeper::school);
+    player.wait(6);
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, ElementsAre("Your progress could not be saved.", "Saving works again."));
+    EXPECT_NE(sandbox.read(saveStore), onDisk);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Scenario.h"
 #include "game/Types.h"
+#include "runtime/MaskedNumber.h"
 
 #include <random>
 
@@ -213,6 +214,55 @@ TEST_F(Upgrades, GameSavedDuringAWaitContinuesAsIfThePurchaseHadNotBeenAskedFor)
     player.wait(3);
     EXPECT_EQ(saved(Slot::money), "48000");
     EXPECT_NE(saved(Slot::upgradesBought), SavedGame::quietTown(50000).slots()[Slot::upgradesBought]);
+}
+
+TEST_F(Upgrades, StandIsOfferedForSaleDuringAWaitOnlyIfItsValueFitsBesideThePriceUnderWay)
+{
+    // The Hill's stand is worth 750, and the money has room for 500 once the permit's price is counted in it.
+    SavedGame game = SavedGame::quietTown(runtime::largestSum - 500);
+    game.day = 9;
+    enterOffice(game);
+    player.openDepartment(permits);
+    player.orderUpgrade(1);
+    player.leaveBuilding();
+    player.openStand(2);
+    player.tap("manageStandBtn3_mc");
+    EXPECT_FALSE(player.sees("sell_btn"));
+    player.wait(3);
+    player.openStand(2);
+    player.tap("manageStandBtn3_mc");
+    EXPECT_TRUE(player.sees("sell_btn")) << "the permit is through, and the money has room for 2,500";
+}
+
+TEST_F(Upgrades, PurchaseWaitingOverTheCloseWithTheMoneyFullIsSavedAsAGameThatLoads)
+{
+    // Two stands that make a profit fill the purse, and still sell as the commercial is ordered before the close.
+    SavedGame game = SavedGame::lateGame();
+    game.money = runtime::largestSum;
+    game.upgrades[marketing - 1][5] = 0;
+    game.stands.resize(2);
+    for (SavedGame::Stand& stand : game.stands)
+        stand.boxes = std::vector<SavedGame::Box>(5, {6, 3, 40, 6});
+    continueAt(Shopkeeper::hill, game);
+    player.openShop();
+    player.waitForClock("04:00 PM");
+    player.goTo(Shopkeeper::office);
+    std::vector<std::string> saves;
+    stores.onSave = [&saves](const std::string& record) { saves.push_back(record); };
+    player.openDepartment(marketing);
+    ASSERT_EQ(player.money(), runtime::largestSum);
+    player.orderUpgrade(6);
+    EXPECT_EQ(player.money(), runtime::largestSum - 3000);
+    player.wait(2.9);
+    ASSERT_THAT(saves, ElementsAre(testing::_)) << "the close has saved during the wait";
+    EXPECT_EQ(SavedGame::slotsOf(saves[0])[Slot::money], std::to_string(runtime::largestSum));
+    EXPECT_EQ(SavedGame::slotsOf(saves[0])[Slot::hour], "18");
+
+    stores.set(saveStore, saveKey, saves[0]);
+    restartAndContinue();
+    EXPECT_FALSE(player.sees("PopUp_ChoosePlayMode/damagedSave_txt"));
+    player.goTo(Shopkeeper::hill);
+    EXPECT_EQ(player.money(), runtime::largestSum);
 }
 
 TEST_F(Upgrades, NoSecondPurchaseStartsWhileOneWaits)

@@ -75,6 +75,10 @@ void Auditor::inspect()
         wasOpen = false;
     }
     require(runState().getUserMoney() >= 0, "the money is never below 0");
+    // Which a save would write as the money, were the game to end before the payment is through.
+    require(runState().getUserMoney() + GamePlayManager::getInstance().getPaymentOfPurchaseUnderWay() <=
+                runtime::largestSum,
+            "the money and a payment under way stay within the largest sum");
     inspectCalendar();
     inspectBooks();
     for (const auto& floor : panel().getEnviroPVKs())
@@ -137,8 +141,11 @@ Auditor::Books Auditor::readBooks()
 void Auditor::inspectBooks()
 {
     constexpr Gold coatOfPaint = 50;
+    // The price of an upgrade under way keeps its room in the purse, which may fill in the meantime.
+    const GamePlayManager& play = GamePlayManager::getInstance();
+    hasBeenFull |= runState().getUserMoney() + play.getPaymentOfPurchaseUnderWay() == runtime::largestSum;
     // An upgrade is paid for when it is approved and owned when its wait ends, so its books are settled then.
-    if (const auto& office = GamePlayManager::getInstance().officeProcess; office && office->isWaiting())
+    if (play.officeProcess && play.officeProcess->isWaiting())
         return;
     const Books before = std::exchange(books, readBooks());
     Gold expected = before.capital;
@@ -159,7 +166,7 @@ void Auditor::inspectBooks()
     }
     // A purse that is full takes no more, so takings that come in then are the one gold that may be lost.
     const Gold lost = expected - books.capital;
-    const bool isFull = runState().getUserMoney() == runtime::largestSum;
+    const bool isFull = std::exchange(hasBeenFull, false);
     if (lost != 0 && !(isFull && lost > 0 && lost <= books.takings - before.takings))
         throw Broken(std::to_string(-lost) + " gold came from nowhere");
     if (lost != 0)

@@ -64,6 +64,8 @@ private:
     /// The first day that has not been traded to its close, counted through the months.
     int dayToTrade = 0;
     bool wasOpen = false;
+    /// Whether the purse has been seen full since the books were last settled.
+    bool hasBeenFull = false;
 };
 
 } // namespace play

@@ -35,13 +35,17 @@ std::vector<std::string> startingPoints()
     SavedGame full = SavedGame::quietTown(runtime::largestSum - 10000);
     full.savings = runtime::largestSum;
     full.stands[0].value = 40000;
-    return {early.savedString(), SavedGame::lateGame().savedString(), "", poor.savedString(), full.savedString()};
+    // A full purse that a stand's takings keep full, with every upgrade still for sale: what the office takes while
+    // its wait runs must keep its room.
+    const SavedGame brimming = SavedGame::quietTown(runtime::largestSum);
+    return {early.savedString(),   SavedGame::lateGame().savedString(), "", poor.savedString(), full.savedString(),
+            brimming.savedString()};
 }
 
 /// PARVISTOK_ACTIONS and PARVISTOK_SEED ask for a longer run, or another.
 TEST(RandomPlay, BreaksNoRule)
 {
-    const std::uint64_t actions = setting("PARVISTOK_ACTIONS", 5000);
+    const std::uint64_t actions = setting("PARVISTOK_ACTIONS", 6000);
     const std::uint64_t seed = setting("PARVISTOK_SEED", 1);
     constexpr std::uint64_t actionsPerStart = 1000;
     const std::vector<std::string> starts = startingPoints();

@@ -72,10 +72,10 @@ struct TimedDisk : host::Disk {
         return result;
     }
 
-    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    int rename(int folder, const std::string& from, const std::string& to) override
     {
         int result = 0;
-        renaming = timeOf<WallClock>([&] { result = Disk::rename(from, to); });
+        renaming = timeOf<WallClock>([&] { result = Disk::rename(folder, from, to); });
         return result;
     }
 

@@ -2,6 +2,7 @@
 
 #include "game/MathFunctions.h"
 #include "game/SaveLoadManager.h"
+#include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/gameplayenviro/EnviroPVK.h"
 #include "game/gameplay/gameplayenviro/GamePlayEnviroPanel.h"
 #include "runtime/Base64.h"
@@ -106,6 +107,17 @@ std::int64_t GamePlayDataManager::getTotalItemSold()
 Gold GamePlayDataManager::getTotalProfit()
 {
     return sumOverEnviros(&EnviroPVK::getTotalIncome) - sumOverEnviros(&EnviroPVK::getTotalExpenses);
+}
+
+void GamePlayDataManager::addUserMoney(Gold amount)
+{
+    now.userMoney.addValue(std::min(amount, std::max<Gold>(getRoomForUserMoney(), 0)));
+}
+
+Gold GamePlayDataManager::getRoomForUserMoney() const
+{
+    const GamePlayManager* play = GamePlayManager::findInstance();
+    return runtime::largestSum - getUserMoney() - (play ? play->getPaymentOfPurchaseUnderWay() : 0);
 }
 
 Gold GamePlayDataManager::getTotalWholesaleToday()

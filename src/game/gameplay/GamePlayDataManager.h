@@ -36,13 +36,14 @@ public:
     /// May be negative: whoever takes money has asked the player first.
     Gold getUserMoney() const { return now.userMoney.value(); }
     void setUserMoney(Gold amount) { now.userMoney.setValue(amount); }
-    void addUserMoney(Gold amount) { now.userMoney.addValue(amount); }
+    /// Gold beyond the room for it is lost, as takings are at a full purse.
+    void addUserMoney(Gold amount);
     Gold getSavedMoney() const { return now.savedMoney.value(); }
     void setSavedMoney(Gold amount) { now.savedMoney.setValue(amount); }
     void addSavedMoney(Gold amount) { now.savedMoney.addValue(amount); }
     /// What the money, or the savings, can still take: neither goes past the largest sum, so gold moved to one that
-    /// is full would be lost.
-    Gold getRoomForUserMoney() const { return runtime::largestSum - getUserMoney(); }
+    /// is full would be lost. A payment under way keeps its place in the money, as a save counts it there still.
+    Gold getRoomForUserMoney() const;
     Gold getRoomForSavedMoney() const { return runtime::largestSum - getSavedMoney(); }
     int getIdPackageOfUserDebt() const { return now.idUserDebt.value(); }
     void setIdPackageOfUserDebt(int idPackage) { now.idUserDebt.setValue(idPackage); }
