@@ -108,7 +108,7 @@ std::optional<Answerer> answererIn(const std::string& trace)
     // Each line starts with the process's id.
     const std::string calls = '\n' + wholeCalls(trace);
     std::smatch started;
-    if (!std::regex_search(calls, started, std::regex(R"(\n(\d+) +execve\([^\n]*"--ask-renderer")")))
+    if (!std::regex_search(calls, started, std::regex(R"(\n(\d+) +execve\([^\n]*"--ask-renderer"[^\n]*= 0\n)")))
         return std::nullopt;
     const std::string id = started[1];
     std::smatch answer;
@@ -166,6 +166,8 @@ TEST_F(Executable, AsksOnlyWhereARenderNodeShowsAndLoadsNoOpenGlWhereItDrawsWith
          true},
         {"render node, from a launcher that leaves the kernel to reap its children", "card0 renderD128",
          R"(perl -e \$SIG{CHLD}=q(IGNORE);exec(@ARGV))", true},
+        // As an upgrade leaves it, which the path to it no longer leads to.
+        {"render node, from a file deleted since", "renderD128", "sh deleted", true},
         // As a virtual machine's simple screen gives, which cannot draw OpenGL but by imitation.
         {"display node alone", "card0", "", false},
     };
@@ -174,6 +176,12 @@ TEST_F(Executable, AsksOnlyWhereARenderNodeShowsAndLoadsNoOpenGlWhereItDrawsWith
 
     // Once the window is open, the libraries of OpenGL and of Mesa's imitation of a card that are mapped, and the
     // threads that run; and the system calls of the start that show the question.
+    sandbox.write("deleted", R"(
+        cp "$1" game
+        ln -sfn "$BUILD/assets" assets
+        exec 3<game
+        rm game
+        exec /proc/self/fd/3)");
     sandbox.write("start", R"(
         mount -t tmpfs nodes /dev/dri
         for node in $1; do
@@ -216,7 +224,7 @@ TEST_F(Executable, AsksOnlyWhereARenderNodeShowsAndLoadsNoOpenGlWhereItDrawsWith
             EXPECT_THAT(shown, MatchesRegex("[0-9]+ threads\n"));
         }
         const std::optional<Answerer> answerer = answererIn('\n' + sandbox.read("trace" + std::to_string(start)));
-        ASSERT_EQ(answerer.has_value(), starts[start].asks);
+        EXPECT_EQ(answerer.has_value(), starts[start].asks);
         if (!answerer)
             continue;
         // A run that gave no answer in time, as on a machine busy enough, is stopped.
