@@ -127,7 +127,7 @@ void answerGraphicsCardQuestion(std::string_view program, std::span<char* const>
     struct stat answerTo {};
     if (arguments.size() != 1 || arguments[0] != std::to_string(::getppid()) ||
         ::fstat(answerDescriptor, &answerTo) != 0 || !S_ISFIFO(answerTo.st_mode)) {
-        std::cerr << program << ": " << answeringArgument << " is the game's question to itself, and not to be asked\n";
+        std::cerr << program << ": " << answeringArgument << " is only for the game to ask itself\n";
         ::_exit(2);
     }
     // Nothing that the drivers start may hold the answer's pipe open after this run.
