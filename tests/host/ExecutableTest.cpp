@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 namespace play {
@@ -82,45 +82,62 @@ struct Answerer {
     bool reaped;
 };
 
-/// Each call that `strace -f` wrote in two parts, as others came between its start and its end, made whole again.
-std::string wholeCalls(const std::string& trace)
+/// One system call of a trace that `strace -f` wrote: the process that made it, and the call with its outcome.
+struct Call {
+    std::string process;
+    std::string call;
+};
+
+/// The calls of such a trace in order, each made whole again where others came between its start and its end.
+std::vector<Call> callsIn(const std::string& trace)
 {
+    constexpr std::string_view cut = " <unfinished ...>";
     std::map<std::string, std::string> unfinished;
-    std::string whole;
+    std::vector<Call> calls;
     std::istringstream lines(trace);
-    const std::regex cut(R"((\d+) +(.*) <unfinished \.\.\.>)");
-    const std::regex resumed(R"((\d+) +<\.\.\. \w+ resumed>(.*))");
     for (std::string line; std::getline(lines, line);) {
-        std::smatch parts;
-        if (std::regex_match(line, parts, cut))
-            unfinished[parts[1]] = parts[2];
-        else if (std::regex_match(line, parts, resumed))
-            whole += parts[1].str() + ' ' + unfinished[parts[1]] + parts[2].str() + '\n';
+        // The process's id, then spaces that line the calls up.
+        const std::size_t gap = line.find(' ');
+        const std::size_t start = line.find_first_not_of(' ', gap);
+        if (start == std::string::npos)
+            continue;
+        const std::string process = line.substr(0, gap);
+        const std::string call = line.substr(start);
+        if (call.ends_with(cut))
+            unfinished[process] = call.substr(0, call.size() - cut.size());
+        else if (call.starts_with("<... "))
+            calls.push_back({process, unfinished[process] + call.substr(call.find('>') + 1)});
         else
-            whole += line + '\n';
+            calls.push_back({process, call});
     }
-    return whole;
+    return calls;
 }
 
-/// Read from the system calls that a start made, as `strace -f` writes them; nothing where no answerer was started.
+/// Read from the system calls that a start made; nothing where no answerer was started.
 std::optional<Answerer> answererIn(const std::string& trace)
 {
-    // Each line starts with the process's id.
-    const std::string calls = '\n' + wholeCalls(trace);
-    std::smatch started;
-    if (!std::regex_search(calls, started, std::regex(R"(\n(\d+) +execve\([^\n]*"--ask-renderer"[^\n]*= 0\n)")))
+    const std::vector<Call> calls = callsIn(trace);
+    const auto started = std::ranges::find_if(calls, [](const Call& made) {
+        return made.call.starts_with("execve(") && made.call.find(R"("--ask-renderer")") != std::string::npos &&
+               made.call.ends_with("= 0");
+    });
+    if (started == calls.end())
         return std::nullopt;
-    const std::string id = started[1];
-    std::smatch answer;
-    const bool answered = std::regex_search(calls, answer, std::regex(R"(\n)" + id + R"( +write\(3, ")"));
-    const auto shows = [](const std::string& text, const std::string& pattern) {
-        return std::regex_search(text, std::regex(pattern));
-    };
+    const std::string id = started->process;
+    const auto answer = std::find_if(started, calls.end(), [&id](const Call& made) {
+        return made.process == id && made.call.starts_with(R"(write(3, ")");
+    });
+    const auto waitsFor = [&id](const Call& made) { return made.call.starts_with("wait4(" + id + ','); };
     return Answerer{
-        .killedAfterAnswering =
-            answered && shows(answer.suffix().str(), R"(\n\d+ +(kill\()" + id + R"(, |pidfd_send_signal\())"),
-        .lost = shows(calls, R"( wait4\()" + id + R"(, [^\n]*ECHILD)"),
-        .reaped = shows(calls, R"( wait4\()" + id + R"(, [^\n]*= )" + id + '\n'),
+        .killedAfterAnswering = std::any_of(answer, calls.end(),
+                                            [&id](const Call& made) {
+                                                return made.call.starts_with("kill(" + id + ',') ||
+                                                       made.call.starts_with("pidfd_send_signal(");
+                                            }),
+        .lost = std::ranges::any_of(
+            calls, [&](const Call& made) { return waitsFor(made) && made.call.find("ECHILD") != std::string::npos; }),
+        .reaped = std::ranges::any_of(
+            calls, [&](const Call& made) { return waitsFor(made) && made.call.ends_with("= " + id); }),
     };
 }
 
@@ -223,7 +240,7 @@ TEST_F(Executable, AsksOnlyWhereARenderNodeShowsAndLoadsNoOpenGlWhereItDrawsWith
         } else {
             EXPECT_THAT(shown, MatchesRegex("[0-9]+ threads\n"));
         }
-        const std::optional<Answerer> answerer = answererIn('\n' + sandbox.read("trace" + std::to_string(start)));
+        const std::optional<Answerer> answerer = answererIn(sandbox.read("trace" + std::to_string(start)));
         EXPECT_EQ(answerer.has_value(), starts[start].asks);
         if (!answerer)
             continue;
