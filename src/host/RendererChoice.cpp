@@ -261,7 +261,7 @@ DrawingChoice::DrawingChoice()
     if (driver == "wayland" || driver == "kmsdrm")
         known = Drawing::sdlsChoice;
     else if (driver == "x11")
-        // The very file that runs, even where it has since been replaced or deleted, or was started by the loader.
+        // The very file that runs, even where the path to it has since been given to another or to none.
         question.emplace("/proc/self/exe");
 }
 

@@ -68,6 +68,7 @@ private:
     int reply = -1;
     /// Readable once the run has ended, where the system can say so.
     int ended = -1;
+    /// 'y' or 'n' as the run answered, or '?'.
     char said = '?';
 };
 
