@@ -1,9 +1,9 @@
 #include "host/FileStores.h"
 #include "host/RunningGame.h"
 #include "host/SdlAudio.h"
+#include "host/Signals.h"
 #include "host/Window.h"
 
-#include <csignal>
 #include <iostream>
 #include <random>
 
@@ -32,13 +32,9 @@ void play()
 int main(int argc, char** argv)
 {
     host::setUpHeap();
-    if (argc == 3 && argv[1] == host::answeringArgument)
-        host::answerGraphicsCardQuestion(argv[2]);
-    // A store is whole at every instant, so these may end the process on the spot, even if its parent ignored them.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    // A limit on file sizes is a failed save like any other.
-    std::signal(SIGXFSZ, SIG_IGN);
+    if (argc > 1 && argv[1] == host::answeringArgument)
+        host::answerGraphicsCardQuestion("parvistok", {argv + 2, argv + argc});
+    host::setUpSignals();
     try {
         play();
     } catch (const std::exception& error) {

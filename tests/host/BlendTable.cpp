@@ -7,6 +7,8 @@ namespace blendtable {
 namespace {
 
 constexpr int targetHeight = 3;
+/// Pixels on every side of the target, as many as the furthest that a clip reaches past it.
+constexpr int guard = 2;
 
 std::size_t indexOf(int x, int y, int across)
 {
@@ -82,25 +84,28 @@ std::vector<Row> rows()
                     // On the last row, where a pixel too many would lie beyond the target's memory, and from a place
                     // in the picture that moves with the length.
                     const SDL_Point at{left - (length * 7) % (Patches::width - length), targetHeight - 1};
-                    made.push_back({width, {left, targetHeight - 1, length, 1}, at, fade, 0});
+                    made.push_back({width, {left, targetHeight - 1, length, 1}, at, fade});
                 }
     for (const Uint8 fade : {Uint8{255}, Uint8{90}})
         for (const SDL_Rect& clip :
              {SDL_Rect{28, 2, 4, 1}, SDL_Rect{-2, 0, 34, targetHeight}, SDL_Rect{0, -2, 30, targetHeight + 4}})
-            made.push_back({30, clip, {-9, -2}, fade, 2});
+            made.push_back({30, clip, {-9, -2}, fade});
     return made;
 }
 
-int firstWrongPixel(const Row& row, host::BlendPath path)
+namespace {
+
+/// Where the pixels laid on by `path` first differ from the slow way, with `margin` pixels about the target, or -1.
+int firstWrongPixelWith(const Row& row, host::BlendPath path, int margin)
 {
-    const int across = row.width + 2 * row.margin;
-    const int down = targetHeight + 2 * row.margin;
+    const int across = row.width + 2 * margin;
+    const int down = targetHeight + 2 * margin;
     std::vector<Uint32> memory(indexOf(0, down, across));
     for (int y = 0; y < down; ++y)
         for (int x = 0; x < across; ++x)
             memory[indexOf(x, y, across)] = noise(x, y);
     SDL_Surface target =
-        surfaceOn(std::span(memory).subspan(indexOf(row.margin, row.margin, across)), row.width, targetHeight, across);
+        surfaceOn(std::span(memory).subspan(indexOf(margin, margin, across)), row.width, targetHeight, across);
     Patches over;
     host::blend(over.surface(), target, row.at, row.clip, row.fade, true, {}, path);
 
@@ -108,8 +113,8 @@ int firstWrongPixel(const Row& row, host::BlendPath path)
     for (int y = 0; y < down; ++y)
         for (int x = 0; x < across; ++x) {
             // Where the pixel lies on the target.
-            const int onX = x - row.margin;
-            const int onY = y - row.margin;
+            const int onX = x - margin;
+            const int onY = y - margin;
             const bool isLaid = contains({0, 0, row.width, targetHeight}, onX, onY) && contains(row.clip, onX, onY) &&
                                 contains(placed, onX, onY);
             const Uint32 found = memory[indexOf(x, y, across)];
@@ -120,6 +125,14 @@ int firstWrongPixel(const Row& row, host::BlendPath path)
                 return y * across + x;
         }
     return -1;
+}
+
+} // namespace
+
+int firstWrongPixel(const Row& row, host::BlendPath path)
+{
+    const int guarded = firstWrongPixelWith(row, path, guard);
+    return guarded >= 0 ? guarded : firstWrongPixelWith(row, path, 0);
 }
 
 std::string describe(const Row& row)

@@ -18,16 +18,16 @@ struct Row {
     SDL_Rect clip;
     SDL_Point at;
     Uint8 fade;
-    /// Pixels about the target, in memory that is not its own, which must stay as they were.
-    int margin;
 };
 
 /// Every length of row up to a few groups of eight, from the left, from within and up to the right edge; and
 /// clips that reach past the target's edges.
 std::vector<Row> rows();
 
-/// Where the pixels laid on by `path` first differ from the slow way, counting from the top left of the target's
-/// margin, or -1.
+/// Where the pixels laid on by `path` first differ from the slow way, or -1. Each row is laid on twice: with guard
+/// pixels on every side of the target, in memory that is not its own, which must stay as they were; and in memory that
+/// ends with the target's last pixel, where the sanitizers see any read past it. The place counts from the top left
+/// of the first memory that shows a wrong pixel, guards included.
 int firstWrongPixel(const Row& row, host::BlendPath path);
 
 std::string describe(const Row& row);

@@ -4,6 +4,7 @@
 #include "host/Heap.h"
 #include "host/RendererChoice.h"
 #include "host/Sdl.h"
+#include "host/Signals.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -254,8 +255,9 @@ int main(int argc, char** argv)
     // As the game does, since memory is measured.
     host::setUpHeap();
     // Its windows choose how to draw as the game's do, by putting the game's question to this program.
-    if (argc == 3 && argv[1] == host::answeringArgument)
-        host::answerGraphicsCardQuestion(argv[2]);
+    if (argc > 1 && argv[1] == host::answeringArgument)
+        host::answerGraphicsCardQuestion("bench", {argv + 2, argv + argc});
+    host::setUpSignals();
     try {
         if (argc > 1 && std::string_view(argv[1]) == "windows") {
             // Only the window's rows, which take a fraction of the whole table's time.

@@ -3,11 +3,11 @@
 #include "Player.h"
 #include "host/FileStores.h"
 #include "host/Heap.h"
+#include "host/Signals.h"
 #include "runtime/Text.h"
 
 #include <nlohmann/json.hpp>
 
-#include <csignal>
 #include <iostream>
 #include <iterator>
 #include <random>
@@ -156,7 +156,7 @@ int drive(std::span<char*> options)
 int main(int argc, char** argv)
 {
     host::setUpHeap();
-    std::signal(SIGXFSZ, SIG_IGN);
+    host::setUpSignals();
     try {
         return drive({argv + 1, argv + argc});
     } catch (const std::exception& error) {
