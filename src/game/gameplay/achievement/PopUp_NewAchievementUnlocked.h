@@ -18,10 +18,10 @@ private:
     /// and over the money.
     enum Place { inTheGap, inTheColumn, belowTheGap, belowTheClock, overTheMoney, places };
 
-    int frameIn(int place) const override
+    int frameIn(int card) const override
     {
         constexpr std::array<int, places> frames{1, 2, 4, 5, 3};
-        return frames.at(static_cast<std::size_t>(place));
+        return frames.at(static_cast<std::size_t>(card));
     }
     void fill() override;
 
