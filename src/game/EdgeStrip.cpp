@@ -48,7 +48,7 @@ constexpr double sliver = 3;
 constexpr double stepAlongTheEdge = 4;
 constexpr double margin = 2;
 /// How many points across and down a button is pressed, to learn which of it the player can reach.
-constexpr int probesPerSide = 3;
+constexpr int probesPerSide = 2;
 
 constexpr Seconds comingOrGoing = 0.5s;
 constexpr Seconds changeOfPlace = 0.3s;
@@ -146,7 +146,9 @@ private:
 /// each thing is in use is asked of the stage only once some place would cover it.
 class EdgeStrip::Weighing {
 public:
-    explicit Weighing(const EdgeStrip& strip) : stage(stageOf(strip))
+    /// Only what lies in the region is asked about.
+    explicit Weighing(const EdgeStrip& strip, const Rect& region = runtime::stageRect)
+        : stage(stageOf(strip)), asked(region)
     {
         if (!stage)
             return;
@@ -191,24 +193,24 @@ private:
         Rect live = rect;
     };
 
-    double costOfHiding(const Rect& rect, bool onlyAWindows)
+    double costOfHiding(const Rect& rect, bool onlyWindows)
     {
         double cost = 0;
         for (Thing& thing : things) {
-            if (thing.rect.intersected(rect).empty() || (onlyAWindows && !thing.isInAWindow))
+            if (thing.rect.intersected(rect).empty() || (onlyWindows && !thing.isInAWindow))
                 continue;
             if (thing.use == Use::unknown)
                 learnUse(thing);
             const Rect part = thing.live.intersected(rect);
-            const double share = shareOf(thing.live, rect);
+            const double share = shareOf(thing.rect, rect);
             if (thing.kind == Kind::button ? part.width < sliver || part.height < sliver : part.empty())
                 continue;
-            cost += costOfHiding(thing, share);
+            cost += priceOf(thing, share);
         }
         return cost;
     }
 
-    static double costOfHiding(const Thing& thing, double share)
+    static double priceOf(const Thing& thing, double share)
     {
         const bool isNow = thing.use == Use::now;
         switch (thing.kind) {
@@ -268,7 +270,7 @@ private:
                                                                          : Use::now;
             return;
         }
-        const Rect shown = thing.rect.intersected(runtime::stageRect);
+        const Rect shown = thing.rect.intersected(runtime::stageRect).intersected(asked);
         const Point cell{shown.width / probesPerSide, shown.height / probesPerSide};
         Rect reachable;
         Rect reachableLater;
@@ -288,6 +290,7 @@ private:
     }
 
     runtime::Stage* stage;
+    Rect asked;
     std::vector<Thing> things;
     std::vector<Rect> dialogs;
     std::vector<Rect> others;
@@ -390,20 +393,7 @@ std::pair<EdgeStrip::Place, double> EdgeStrip::best(Weighing& weighing, const Re
         if (shapeKept && (std::abs(place.rect.width - shapeKept->width) > 0.5 ||
                           std::abs(place.rect.height - shapeKept->height) > 0.5))
             continue;
-        double cost = weighing.costOf(place.rect);
-        if (place.dislike >= liesBelowTheEdge) {
-            // Further in, it comes from whichever edge lets it cross least of a window, and the nearest of those.
-            double crossing = std::numeric_limits<double>::max();
-            for (const Edge from : {edge, Edge::left, Edge::right}) {
-                const Rect way = sweep(place.rect, from);
-                if (const double over = weighing.costOfCrossing(way) + area(way) * dislikePerPixel * dislikePerPixel;
-                    over < crossing) {
-                    crossing = over;
-                    place.from = from;
-                }
-            }
-            cost += crossing;
-        }
+        const double cost = costAt(weighing, place);
         if (place.dislike + cost < chosen.second)
             chosen = {place, place.dislike + cost};
         // The places come from the one liked best, so the first that hides nothing is the one.
@@ -411,6 +401,43 @@ std::pair<EdgeStrip::Place, double> EdgeStrip::best(Weighing& weighing, const Re
             break;
     }
     return chosen;
+}
+
+bool EdgeStrip::Place::isFurtherIn() const
+{
+    return dislike >= liesBelowTheEdge;
+}
+
+std::array<EdgeStrip::Edge, 3> EdgeStrip::waysIn() const
+{
+    return {edge, Edge::left, Edge::right};
+}
+
+Rect EdgeStrip::wayOf(const Place& place) const
+{
+    Rect way = place.rect;
+    if (place.isFurtherIn())
+        for (const Edge from : waysIn())
+            way = way.united(sweep(place.rect, from));
+    return way;
+}
+
+double EdgeStrip::costAt(Weighing& weighing, Place& place) const
+{
+    double cost = weighing.costOf(place.rect);
+    if (!place.isFurtherIn())
+        return cost;
+    // Further in, it comes and goes by whichever edge lets it cross least of a window, and the nearest of those.
+    double crossing = std::numeric_limits<double>::max();
+    for (const Edge from : waysIn()) {
+        const Rect way = sweep(place.rect, from);
+        if (const double over = weighing.costOfCrossing(way) + area(way) * dislikePerPixel * dislikePerPixel;
+            over < crossing) {
+            crossing = over;
+            place.from = from;
+        }
+    }
+    return cost + crossing;
 }
 
 void EdgeStrip::leave(const Callback& onGone)
@@ -456,13 +483,13 @@ void EdgeStrip::glance(Seconds after)
             comeIn();
             return glance(glanceEvery);
         }
-        Weighing weighing(*this);
-        const double cost = placeNow.dislike + weighing.costOf(placeNow.rect) +
-                            (placeNow.from == edge ? 0 : weighing.costOfCrossing(sweep(placeNow.rect, placeNow.from)));
+        Weighing here(*this, wayOf(placeNow));
+        const double cost = placeNow.dislike + costAt(here, placeNow);
         // Once it has slid, it slides again only to give back something in use.
         if (cost > costWhenChosen + unchanged && (!hasSlid || cost >= hidesWhatIsInUse)) {
-            const auto [place, better] = best(weighing, &placeNow.rect);
-            if (better + unchanged < cost) {
+            Weighing everywhere(*this);
+            const auto [place, better] = best(everywhere, &placeNow.rect);
+            if (better + unchanged < cost && (place.rect.x != placeNow.rect.x || place.rect.y != placeNow.rect.y)) {
                 costWhenChosen = better;
                 slideTo(place);
                 return glance(glanceEvery);

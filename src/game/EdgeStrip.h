@@ -2,6 +2,7 @@
 
 #include "game/View.h"
 
+#include <array>
 #include <vector>
 
 namespace game {
@@ -47,12 +48,19 @@ private:
         Edge from = Edge::top;
         /// How much less it is liked than the card's own place, whatever it would hide.
         double dislike = 0;
+
+        bool isFurtherIn() const;
     };
     class Weighing;
 
     std::vector<Place> placesFor() const;
     /// The place that hides least, of those of a card's shape, or of all.
     std::pair<Place, double> best(Weighing& weighing, const runtime::Rect* shapeKept = nullptr) const;
+    /// What a place would hide, and on the way to it, by the edge that it chooses for the place.
+    double costAt(Weighing& weighing, Place& place) const;
+    /// The edges by which a place further in may be reached, and all that the card could cross to reach it.
+    std::array<Edge, 3> waysIn() const;
+    runtime::Rect wayOf(const Place& place) const;
     /// Chooses its card and place, and starts to come in.
     void comeIn();
     void slideTo(const Place& place);

@@ -95,7 +95,8 @@ bool holdsPatch(const Rect& area, Point size, double step, const auto& isGood)
 /// Looks at the strips after every frame, as a player would. None may hide for longer than it takes to start a slide
 /// and end it a button that takes a press, Open shop or a window's button included, the words of an open window,
 /// or the clock, the date or the money while no window dims them; nor lie over another strip or under the day
-/// report's banner. On its way in or out it crosses none of a window's words and buttons, in sight it keeps the
+/// report's banner. It comes in within half a second, on its way in or out it crosses none of a window's words and
+/// buttons, in sight it keeps the
 /// shape of its card, and from one frame to the next it moves only as its own slides carry it, changing place at most
 /// once for each window that opens, starts to close or comes to rest.
 class StripWatch {
@@ -123,8 +124,12 @@ private:
         bool isTweening = false;
         /// How often the windows had come, gone or come to rest when it last changed place.
         std::optional<long> changedPlaceAt;
-        /// Since when it has hidden something in use, in seconds of play.
+        /// Since when it has hidden something in use, in seconds of play, and all it has hidden since.
         std::optional<double> hidingSince;
+        std::set<std::string> hiddenSince;
+        /// When it was first seen in this showing.
+        double since = 0;
+        bool hasArrived = false;
     };
 
     static constexpr double probeStep = 6;
@@ -133,6 +138,7 @@ private:
     static constexpr double sliver = 3;
     /// A tenth of a second to start a slide, the slide, and the frame in which it is seen to have ended.
     static constexpr double timeToMakeWay = 0.1 + 0.3 + 2.0 / 60;
+    static constexpr double timeToComeIn = 0.5 + 1.0 / 60;
     static constexpr std::array kinds{"PopUp_QuestNotification", "PopUp_NewAchievementUnlocked", "PopUp_SavingNotice"};
     static constexpr std::array readouts{"time_txt",  "dayName_txt",   "day_txt",
                                          "month_txt", "userMoney_txt", "userMoney_mc"};
@@ -156,15 +162,23 @@ private:
                       bodyOf(*strip, DisplayObject::When::atRest),
                       strip->isTweening(),
                       track.changedPlaceAt,
-                      track.hidingSince};
+                      track.hidingSince,
+                      track.hiddenSince,
+                      track.since};
             const bool isNewShowing =
                 track.strip != strip || outside(now.seen) > outside(track.seen) + now.seen.height / 4;
-            const bool isOnItsWay = isInSight(now.seen) && outside(now.seen) > outside(now.rest) + 0.5;
+            // Until it has once lain as far in as where it rests, it is coming in.
+            now.hasArrived = !isNewShowing && (track.hasArrived || outside(now.seen) <= outside(now.rest) + 0.5);
+            const bool isOnItsWay = isInSight(now.seen) && !now.hasArrived;
             const bool isLeaving = isInSight(now.seen) && !isInSight(now.rest);
             if (isNewShowing) {
                 now.changedPlaceAt.reset();
                 now.hidingSince.reset();
+                now.hiddenSince.clear();
+                now.since = seconds();
             } else {
+                if (isOnItsWay && isInSight(now.rest) && seconds() - now.since > timeToComeIn)
+                    faults.insert(name + " comes in for longer than half a second");
                 lookAtMotion(name, track, now);
                 if (isInSight(now.seen) && isInSight(track.seen) &&
                     (std::abs(now.seen.width - track.seen.width) > 0.5 ||
@@ -186,15 +200,18 @@ private:
                 for (const std::string& thing : hidden)
                     faults.insert(name + " crosses " + thing + " on its way");
                 now.hidingSince.reset();
+                now.hiddenSince.clear();
             } else {
                 if (!now.isTweening)
                     resting.push_back(strip);
-                if (hidden.empty())
+                if (hidden.empty()) {
                     now.hidingSince.reset();
-                else if (!now.hidingSince)
+                    now.hiddenSince.clear();
+                } else if (!now.hidingSince)
                     now.hidingSince = seconds();
-                else if (seconds() - *now.hidingSince > timeToMakeWay)
-                    for (const std::string& thing : hidden)
+                now.hiddenSince.insert(hidden.begin(), hidden.end());
+                if (now.hidingSince && seconds() - *now.hidingSince > timeToMakeWay)
+                    for (const std::string& thing : now.hiddenSince)
                         faults.insert(name + " hides " + thing);
             }
             track = now;
