@@ -146,76 +146,12 @@ private:
     void look()
     {
         inUse.clear();
+        isInUseKnown = false;
         countWindowChanges();
-        bool isInUseKnown = false;
         std::vector<const DisplayObject*> resting;
-        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-            const DisplayObject* strip = player.find(kinds[kind]);
-            Track& track = tracks[kind];
-            if (!strip) {
-                track = {};
-                continue;
-            }
-            const std::string name = kinds[kind];
-            Track now{strip,
-                      bodyOf(*strip),
-                      bodyOf(*strip, DisplayObject::When::atRest),
-                      strip->isTweening(),
-                      track.changedPlaceAt,
-                      track.hidingSince,
-                      track.hiddenSince,
-                      track.since};
-            const bool isNewShowing =
-                track.strip != strip || outside(now.seen) > outside(track.seen) + now.seen.height / 4;
-            // Until it has once lain as far in as where it rests, it is coming in.
-            now.hasArrived = !isNewShowing && (track.hasArrived || outside(now.seen) <= outside(now.rest) + 0.5);
-            const bool isOnItsWay = isInSight(now.seen) && !now.hasArrived;
-            const bool isLeaving = isInSight(now.seen) && !isInSight(now.rest);
-            if (isNewShowing) {
-                now.changedPlaceAt.reset();
-                now.hidingSince.reset();
-                now.hiddenSince.clear();
-                now.since = seconds();
-            } else {
-                if (isOnItsWay && isInSight(now.rest) && seconds() - now.since > timeToComeIn)
-                    faults.insert(name + " comes in for longer than half a second");
-                lookAtMotion(name, track, now);
-                if (isInSight(now.seen) && isInSight(track.seen) &&
-                    (std::abs(now.seen.width - track.seen.width) > 0.5 ||
-                     std::abs(now.seen.height - track.seen.height) > 0.5))
-                    faults.insert(name + " changes its card in sight");
-            }
-            if (!isInSight(now.seen)) {
-                track = now;
-                continue;
-            }
-            if (!isInUseKnown)
-                isInUseKnown = (findWhatIsInUse(), true);
-            std::vector<std::string> hidden;
-            for (const auto& [thing, rect, isOfAWindow] : inUse)
-                if (hides(now.seen, *thing, rect))
-                    if (!(isOnItsWay || isLeaving) || isOfAWindow)
-                        hidden.push_back(nameOf(*thing));
-            if (isOnItsWay || isLeaving) {
-                for (const std::string& thing : hidden)
-                    faults.insert(name + " crosses " + thing + " on its way");
-                now.hidingSince.reset();
-                now.hiddenSince.clear();
-            } else {
-                if (!now.isTweening)
-                    resting.push_back(strip);
-                if (hidden.empty()) {
-                    now.hidingSince.reset();
-                    now.hiddenSince.clear();
-                } else if (!now.hidingSince)
-                    now.hidingSince = seconds();
-                now.hiddenSince.insert(hidden.begin(), hidden.end());
-                if (now.hidingSince && seconds() - *now.hidingSince > timeToMakeWay)
-                    for (const std::string& thing : now.hiddenSince)
-                        faults.insert(name + " hides " + thing);
-            }
-            track = now;
-        }
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            if (const DisplayObject* strip = lookAt(kind))
+                resting.push_back(strip);
         if (!shots.empty() && isInUseKnown && ++framesInSight % 3 == 0) {
             std::filesystem::create_directories(shots);
             std::string name = std::to_string(framesInSight / 3);
@@ -231,13 +167,85 @@ private:
                     faults.insert(nameOf(*resting[one]) + " and " + nameOf(*resting[other]) + " overlap");
     }
 
-    /// One still coming in may move faster than its change of place.
+    /// The strip of a kind, if it is shown and at rest.
+    const DisplayObject* lookAt(std::size_t kind)
+    {
+        const DisplayObject* strip = player.find(kinds[kind]);
+        Track& track = tracks[kind];
+        if (!strip) {
+            track = {};
+            return nullptr;
+        }
+        const std::string name = kinds[kind];
+        Track now = track;
+        now.strip = strip;
+        now.seen = bodyOf(*strip);
+        now.rest = bodyOf(*strip, DisplayObject::When::atRest);
+        now.isTweening = strip->isTweening();
+        const bool isNewShowing = track.strip != strip || outside(now.seen) > outside(track.seen) + now.seen.height / 4;
+        // Until it has once lain as far in as where it rests, it is coming in.
+        now.hasArrived = !isNewShowing && (track.hasArrived || outside(now.seen) <= outside(now.rest) + 0.5);
+        const bool isOnItsWay = isInSight(now.seen) && (!now.hasArrived || !isInSight(now.rest));
+        if (isNewShowing) {
+            now.changedPlaceAt.reset();
+            now.hidingSince.reset();
+            now.hiddenSince.clear();
+            now.since = seconds();
+        } else {
+            if (!now.hasArrived && isInSight(now.rest) && seconds() - now.since > timeToComeIn)
+                faults.insert(name + " comes in for longer than half a second");
+            lookAtMotion(name, track, now);
+        }
+        const bool isResting = isInSight(now.seen) && !isOnItsWay;
+        if (isInSight(now.seen))
+            lookAtWhatItHides(name, now, isOnItsWay);
+        track = now;
+        return isResting && !now.isTweening ? strip : nullptr;
+    }
+
+    /// On its way in or out it may cross nothing of a window; elsewhere it may hide what is in use only while it
+    /// makes way.
+    void lookAtWhatItHides(const std::string& name, Track& now, bool isOnItsWay)
+    {
+        if (!isInUseKnown)
+            isInUseKnown = (findWhatIsInUse(), true);
+        std::vector<std::string> hidden;
+        for (const auto& [thing, rect, isOfAWindow] : inUse)
+            if (hides(now.seen, *thing, rect) && (!isOnItsWay || isOfAWindow))
+                hidden.push_back(nameOf(*thing));
+        if (isOnItsWay || hidden.empty()) {
+            for (const std::string& thing : hidden)
+                note(name, " crosses ", thing, " on its way");
+            now.hidingSince.reset();
+            now.hiddenSince.clear();
+            return;
+        }
+        if (!now.hidingSince)
+            now.hidingSince = seconds();
+        now.hiddenSince.insert(hidden.begin(), hidden.end());
+        if (seconds() - *now.hidingSince > timeToMakeWay)
+            for (const std::string& thing : now.hiddenSince)
+                note(name, " hides ", thing);
+    }
+
+    void note(std::string fault, std::string_view doing, std::string_view thing, std::string_view where = "")
+    {
+        fault.append(doing).append(thing).append(where);
+        faults.insert(std::move(fault));
+    }
+
+    /// In sight it keeps its card, and moves only as its slides carry it; one still coming in may move faster than
+    /// its change of place.
     void lookAtMotion(const std::string& name, const Track& before, Track& now)
     {
         const double step = distance(now.seen, before.seen);
         const double change = isInSight(now.rest) ? distance(now.rest, before.rest) : 0;
         const bool isComingIn =
             before.isTweening && isInSight(before.rest) && distance(before.seen, before.rest) > change;
+        if (isInSight(now.seen) && isInSight(before.seen) &&
+            (std::abs(now.seen.width - before.seen.width) > 0.5 ||
+             std::abs(now.seen.height - before.seen.height) > 0.5))
+            faults.insert(name + " changes its card in sight");
         if (change > fewPixels) {
             if (now.changedPlaceAt == windowChanges)
                 faults.insert(name + " changes place twice while the windows stay as they are");
@@ -296,6 +304,14 @@ private:
         for (DisplayObject* strip : strips)
             strip->setVisible(false);
         const std::vector<DisplayObject*> shown = Player::shownWithin(player.stage());
+        findButtonsInUse(shown);
+        for (DisplayObject* strip : strips)
+            strip->setVisible(true);
+        findWordsInUse(shown);
+    }
+
+    void findButtonsInUse(const std::vector<DisplayObject*>& shown)
+    {
         pressPoints.clear();
         for (const DisplayObject* button : shown) {
             if (!button->isButton() || isOnItsWay(*button))
@@ -309,9 +325,10 @@ private:
             if (!points.empty())
                 inUse.emplace_back(button, area, isInAWindow(*button));
         }
-        for (DisplayObject* strip : strips)
-            strip->setVisible(true);
+    }
 
+    void findWordsInUse(const std::vector<DisplayObject*>& shown)
+    {
         const auto isDimmed = [&](std::size_t at) {
             return std::any_of(
                 shown.begin() + static_cast<std::ptrdiff_t>(at) + 1, shown.end(), [&](const auto* later) {
@@ -385,6 +402,7 @@ private:
     std::map<const DisplayObject*, std::vector<Point>> pressPoints;
     std::filesystem::path shots;
     long framesInSight = 0;
+    bool isInUseKnown = false;
     std::vector<std::tuple<const DisplayObject*, bool, bool>> windows;
     long windowChanges = 0;
 };

@@ -27,7 +27,7 @@ private:
     /// From the card liked best.
     enum Card {
         betweenClockAndMoney,
-        leftOfTheMoney,
+        byTheLeftEdge,
         narrowAtTheTop,
         wideBelowTheHud,
         belowTheClock,
