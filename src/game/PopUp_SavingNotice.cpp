@@ -6,7 +6,6 @@ namespace game {
 
 void PopUp_SavingNotice::reinitSavingNotice(bool savingWorks)
 {
-    removeTweens();
     SoundManager::getInstance().play_sFX_Notification();
     news = savingWorks ? savingWorksAgain : savingFailed;
     setVisible(true);

@@ -8,17 +8,17 @@ namespace game {
 /// passes through it to whatever lies beneath.
 class PopUp_SavingNotice : public EdgeStrip {
 public:
-    PopUp_SavingNotice() : EdgeStrip("PopUp_SavingNotice", places, false, Edge::foot) {}
+    PopUp_SavingNotice() : EdgeStrip("PopUp_SavingNotice", cards, false, Edge::foot) {}
 
     void reinitSavingNotice(bool savingWorks);
 
 private:
-    /// The frames of the artwork for each place: between the place's arrows and the right-hand column, and a
-    /// slimmer one along the very foot, below the figures of a window.
-    enum News { savingFailed = 1, savingWorksAgain, framesPerPlace = savingWorksAgain };
-    enum Place { aboveTheFoot, alongTheFoot, places };
+    /// The frames of the artwork for each card: one between a floor's arrows and the right-hand column, a slimmer
+    /// one along the very foot, below the figures of a window, and a narrow one for a foot crowded with buttons.
+    enum News { savingFailed = 1, savingWorksAgain, framesPerCard = savingWorksAgain };
+    enum Card { aboveTheFoot, alongTheFoot, narrow, cards };
 
-    int frameIn(int place) const override { return news + place * framesPerPlace; }
+    int frameIn(int card) const override { return news + card * framesPerCard; }
     void fill() override {}
 
     News news = savingFailed;

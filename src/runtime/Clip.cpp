@@ -167,20 +167,20 @@ void Clip::drawContent(Drawing& drawing, const Paint& paint) const
         object->draw(drawing, paint);
 }
 
-Rect Clip::boundsUnder(const Matrix& matrix) const
+Rect Clip::boundsUnder(const Matrix& matrix, When when) const
 {
     Rect all{matrix.tx, matrix.ty, 0, 0};
     for (const auto& object : childList)
         if (object->visible)
-            if (const Rect box = object->boundsUnder(matrix * object->toParent()); !box.empty())
+            if (const Rect box = object->boundsUnder(matrix * object->toParent(when), when); !box.empty())
                 all = all.united(box);
     return all;
 }
 
-DisplayObject* Clip::hitContent(Point point)
+DisplayObject* Clip::hitContent(Point point, When when)
 {
     for (auto object = childList.rbegin(); object != childList.rend(); ++object)
-        if (DisplayObject* found = (*object)->hit(point))
+        if (DisplayObject* found = (*object)->hit(point, when))
             return found;
     return nullptr;
 }

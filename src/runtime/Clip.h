@@ -65,8 +65,8 @@ public:
 
 protected:
     void drawContent(Drawing& drawing, const Paint& paint) const override;
-    Rect boundsUnder(const Matrix& matrix) const override;
-    DisplayObject* hitContent(Point point) override;
+    Rect boundsUnder(const Matrix& matrix, When when) const override;
+    DisplayObject* hitContent(Point point, When when) override;
 
 private:
     static std::shared_ptr<DisplayObject> instantiate(const Artwork& node);

@@ -22,10 +22,10 @@ bool DisplayObject::contains(const DisplayObject& other) const
     return &other == this || (other.container && contains(*other.container));
 }
 
-double DisplayObject::get(Property property) const
+double DisplayObject::get(Property property, When when) const
 {
     const double target = properties[static_cast<std::size_t>(property)];
-    if (lookingAhead > 0)
+    if (when == When::atRest)
         return target;
     for (const Track& track : tracks) {
         if (track.property != property)
@@ -85,14 +85,15 @@ void DisplayObject::placeAs(const Artwork& artwork)
     takesPointer = takesPointer && artwork.takesPointer;
 }
 
-Matrix DisplayObject::toParent() const
+Matrix DisplayObject::toParent(When when) const
 {
-    return Matrix::of({x(), y(), get(Property::scaleX), get(Property::scaleY), get(Property::rotation)});
+    return Matrix::of(
+        {x(when), y(when), get(Property::scaleX, when), get(Property::scaleY, when), get(Property::rotation, when)});
 }
 
-Matrix DisplayObject::toStage() const
+Matrix DisplayObject::toStage(When when) const
 {
-    return container ? container->toStage() * toParent() : toParent();
+    return container ? container->toStage(when) * toParent(when) : toParent(when);
 }
 
 void DisplayObject::invalidate() const
@@ -221,12 +222,12 @@ void DisplayObject::draw(Drawing& drawing, const Paint& parentPaint) const
         drawContent(drawing, paint);
 }
 
-DisplayObject* DisplayObject::hit(Point parentPoint)
+DisplayObject* DisplayObject::hit(Point parentPoint, When when)
 {
     if (!visible || !takesPointer)
         return nullptr;
-    const Matrix matrix = toParent();
-    return matrix.determinant() == 0 ? nullptr : hitContent(matrix.inverse() * parentPoint);
+    const Matrix matrix = toParent(when);
+    return matrix.determinant() == 0 ? nullptr : hitContent(matrix.inverse() * parentPoint, when);
 }
 
 } // namespace runtime

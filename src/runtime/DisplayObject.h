@@ -47,9 +47,13 @@ public:
     bool contains(const DisplayObject& other) const;
     virtual int currentFrame() const { return 1; }
 
-    double x() const { return get(Property::x); }
-    double y() const { return get(Property::y); }
-    double alpha() const { return get(Property::alpha); }
+    /// A question about where an object is can be put about now, or about once its tweens have ended: a window
+    /// sliding in is then where it will rest, and one sliding out is already gone.
+    enum class When : std::uint8_t { now, atRest };
+
+    double x(When when = When::now) const { return get(Property::x, when); }
+    double y(When when = When::now) const { return get(Property::y, when); }
+    double alpha(When when = When::now) const { return get(Property::alpha, when); }
     Point position() const { return {x(), y()}; }
     /// Where the artwork placed it.
     Point home() const { return origin ? Point{origin->placement.x, origin->placement.y} : Point{}; }
@@ -74,11 +78,11 @@ public:
     void setButtonMode(bool isButton) { buttonMode = isButton; }
     bool isButton() const { return buttonMode; }
 
-    Matrix toParent() const;
-    Matrix toStage() const;
+    Matrix toParent(When when = When::now) const;
+    Matrix toStage(When when = When::now) const;
     /// The box around all that is visible of it, in the parent's coordinates.
-    Rect bounds() const { return boundsUnder(toParent()); }
-    Rect stageBounds() const { return boundsUnder(toStage()); }
+    Rect bounds(When when = When::now) const { return boundsUnder(toParent(when), when); }
+    Rect stageBounds(When when = When::now) const { return boundsUnder(toStage(when), when); }
 
     /// Replaces the running tweens of the same properties, whose completions then never run.
     void tween(Tween motion);
@@ -86,16 +90,6 @@ public:
     Call delayedCall(Seconds delay, Callback callback);
     /// Stops this object's tweens where they are, and drops their completions and its delayed calls.
     void removeTweens();
-
-    /// While one is held, every object reads as it will be once its tweens have ended, bounds and hit tests
-    /// included: a window sliding in is where it will rest, and one sliding out is already gone.
-    class AtRest {
-    public:
-        AtRest() { ++lookingAhead; }
-        AtRest(const AtRest&) = delete;
-        AtRest& operator=(const AtRest&) = delete;
-        ~AtRest() { --lookingAhead; }
-    };
 
     /// Hears events of `type` at `source` for as long as both objects live.
     void listen(DisplayObject& source, EventType type, Handler handler, Phase phase = Phase::bubble);
@@ -108,9 +102,9 @@ protected:
     virtual void init() {}
 
     virtual void drawContent(Drawing& drawing, const Paint& paint) const = 0;
-    virtual Rect boundsUnder(const Matrix& matrix) const = 0;
+    virtual Rect boundsUnder(const Matrix& matrix, When when) const = 0;
     /// The innermost object that takes the pointer at a point in this object's coordinates.
-    virtual DisplayObject* hitContent(Point point) = 0;
+    virtual DisplayObject* hitContent(Point point, When when) = 0;
 
     /// Asks for a new frame, if the change can be seen.
     void invalidate() const;
@@ -138,7 +132,7 @@ private:
         Handler handler;
     };
 
-    double get(Property property) const;
+    double get(Property property, When when = When::now) const;
     void set(Property property, double value);
     void endTrack(Property property);
     void placeAs(const Artwork& artwork);
@@ -147,9 +141,7 @@ private:
     virtual void markOnStage(bool isOn);
     virtual void initOnce();
     void draw(Drawing& drawing, const Paint& parentPaint) const;
-    DisplayObject* hit(Point parentPoint);
-
-    static inline int lookingAhead = 0;
+    DisplayObject* hit(Point parentPoint, When when);
 
     Clip* container = nullptr;
     const Artwork* origin = nullptr;

@@ -14,8 +14,8 @@ public:
 
 protected:
     void drawContent(Drawing& drawing, const Paint& paint) const override;
-    Rect boundsUnder(const Matrix& matrix) const override { return matrix * image().box; }
-    DisplayObject* hitContent(Point point) override { return image().covers(point) ? this : nullptr; }
+    Rect boundsUnder(const Matrix& matrix, When /*when*/) const override { return matrix * image().box; }
+    DisplayObject* hitContent(Point point, When /*when*/) override { return image().covers(point) ? this : nullptr; }
 
     const Artwork& artwork;
 

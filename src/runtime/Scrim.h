@@ -16,8 +16,8 @@ private:
         drawing.canvas.fillStage(colour, paint.alpha);
     }
 
-    Rect boundsUnder(const Matrix& /*matrix*/) const override { return {}; }
-    DisplayObject* hitContent(Point /*point*/) override { return this; }
+    Rect boundsUnder(const Matrix& /*matrix*/, When /*when*/) const override { return {}; }
+    DisplayObject* hitContent(Point /*point*/, When /*when*/) override { return this; }
 
     Colour colour;
 };

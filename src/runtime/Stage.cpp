@@ -26,9 +26,9 @@ Stage::Path Stage::pathTo(DisplayObject& object)
     return path;
 }
 
-DisplayObject& Stage::objectAt(Point point)
+DisplayObject& Stage::objectAt(Point point, When when)
 {
-    DisplayObject* found = stageRect.contains(point) ? hit(point) : nullptr;
+    DisplayObject* found = stageRect.contains(point) ? hit(point, when) : nullptr;
     return found ? *found : *this;
 }
 

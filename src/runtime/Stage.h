@@ -18,7 +18,7 @@ public:
 
     Point pointer() const { return pointerAt; }
     /// What a press at the point would land on.
-    DisplayObject& objectAt(Point point);
+    DisplayObject& objectAt(Point point, When when = When::now);
     bool showsHandCursor();
 
     void render(Canvas& canvas);

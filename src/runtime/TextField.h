@@ -24,8 +24,8 @@ public:
 
 private:
     void drawContent(Drawing& drawing, const Paint& paint) const override;
-    Rect boundsUnder(const Matrix& matrix) const override { return matrix * artwork.box; }
-    DisplayObject* hitContent(Point /*point*/) override { return nullptr; }
+    Rect boundsUnder(const Matrix& matrix, When /*when*/) const override { return matrix * artwork.box; }
+    DisplayObject* hitContent(Point /*point*/, When /*when*/) override { return nullptr; }
 
     Layout wrap(Canvas& canvas, double size) const;
     /// Breaks a paragraph between words into lines no wider than `width`, where its words allow.

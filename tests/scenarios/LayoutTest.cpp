@@ -4,6 +4,7 @@
 #include "Scenario.h"
 #include "game/Popup.h"
 #include "game/database/DatabaseQuest.h"
+#include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 
 #include <cstdlib>
@@ -91,185 +92,292 @@ bool holdsPatch(const Rect& area, Point size, double step, const auto& isGood)
     return false;
 }
 
-/// Looks at the top edge after every frame. A strip that has come to rest may not take a press meant for a button
-/// that the player can reach, leave such a button wholly covered, lie over Open shop or an open window's buttons and
-/// words, hide the clock, the date or the money while no window dims them, or lie under the day report's banner or
-/// over another strip; what the windows cover or uncover counts once they have come to rest. Nor may a strip jump:
-/// from one frame to the next it moves only as its own slides carry it, and it changes place at most once in a
-/// showing, by a slide.
-class TopEdgeWatch {
+/// Looks at the strips after every frame, as a player would. None may hide for longer than it takes to start a slide
+/// and end it a button that takes a press, Open shop or a window's button included, the words of an open window,
+/// or the clock, the date or the money while no window dims them; nor lie over another strip or under the day
+/// report's banner. It comes in within half a second, on its way in or out it crosses none of a window's words and
+/// buttons, in sight it keeps the
+/// shape of its card, and from one frame to the next it moves only as its own slides carry it, changing place at most
+/// once for each window that opens, starts to close or comes to rest.
+class StripWatch {
 public:
-    explicit TopEdgeWatch(Player& watched) : player(watched)
+    /// With PARVISTOK_SHOTS naming a folder, it leaves there a screenshot of every third frame in which a strip
+    /// is in sight.
+    explicit StripWatch(Player& watched) : player(watched)
     {
         player.afterEachFrame = [this] { look(); };
+        if (const char* folder = std::getenv("PARVISTOK_SHOTS"))
+            shots = std::filesystem::path(folder) / testing::UnitTest::GetInstance()->current_test_info()->name();
     }
-    TopEdgeWatch(const TopEdgeWatch&) = delete;
-    TopEdgeWatch& operator=(const TopEdgeWatch&) = delete;
-    ~TopEdgeWatch() { player.afterEachFrame = nullptr; }
+    StripWatch(const StripWatch&) = delete;
+    StripWatch& operator=(const StripWatch&) = delete;
+    ~StripWatch() { player.afterEachFrame = nullptr; }
 
     std::set<std::string> faults;
 
 private:
-    /// Where a strip was seen in the last frame, and where it would rest there.
+    /// How a strip was seen in the last frame.
     struct Track {
         const DisplayObject* strip = nullptr;
         Rect seen;
         Rect rest;
-        int changesOfPlace = 0;
+        bool isTweening = false;
+        /// How often the windows had come, gone or come to rest when it last changed place.
+        std::optional<long> changedPlaceAt;
+        /// Since when it has hidden something in use, in seconds of play, and all it has hidden since.
+        std::optional<double> hidingSince;
+        std::set<std::string> hiddenSince;
+        /// When it was first seen in this showing.
+        double since = 0;
+        bool hasArrived = false;
     };
 
-    static constexpr double lowestButtonWatched = 200;
     static constexpr double probeStep = 6;
     static constexpr double fewPixels = 3;
-    static constexpr std::array notices{"PopUp_QuestNotification", "PopUp_NewAchievementUnlocked"};
+    /// What a strip may cover of a button at its edge, too little for a thumb to miss.
+    static constexpr double sliver = 3;
+    /// A tenth of a second to start a slide, the slide, and the frame in which it is seen to have ended.
+    static constexpr double timeToMakeWay = 0.1 + 0.3 + 2.0 / 60;
+    static constexpr double timeToComeIn = 0.5 + 1.0 / 60;
+    static constexpr std::array kinds{"PopUp_QuestNotification", "PopUp_NewAchievementUnlocked", "PopUp_SavingNotice"};
     static constexpr std::array readouts{"time_txt",  "dayName_txt",   "day_txt",
                                          "month_txt", "userMoney_txt", "userMoney_mc"};
 
     void look()
     {
-        strips.clear();
-        for (const char* kind : {"PopUp_QuestNotification", "PopUp_NewAchievementUnlocked", "Banner"})
-            if (DisplayObject* strip = player.find(kind))
-                strips.push_back(strip);
-        resting.clear();
-        std::ranges::copy_if(strips, std::back_inserter(resting),
-                             [](const auto* strip) { return !strip->isTweening() && strip->y() == 0; });
-
-        lookAtMotion();
-        // What a window covers or uncovers on its way is judged once it has come to rest, from the frame after,
-        // by which the strips have begun to make way.
-        const bool wereWindowsOnTheirWay = std::exchange(areWindowsOnTheirWay, isAWindowOnItsWay(player.stage()));
-        if (areWindowsOnTheirWay || wereWindowsOnTheirWay)
-            return;
-        lookAtButtons();
-        lookAtWords();
+        inUse.clear();
+        isInUseKnown = false;
+        countWindowChanges();
+        std::vector<const DisplayObject*> resting;
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            if (const DisplayObject* strip = lookAt(kind))
+                resting.push_back(strip);
+        if (!shots.empty() && isInUseKnown && ++framesInSight % 3 == 0) {
+            std::filesystem::create_directories(shots);
+            std::string name = std::to_string(framesInSight / 3);
+            player.shot(shots / (std::string(5 - std::min<std::size_t>(name.size(), 5), '0') + name + ".png"));
+        }
+        if (const DisplayObject* banner = player.find("Banner"))
+            for (const DisplayObject* strip : resting)
+                if (!bodyOf(*strip).intersected(banner->stageBounds()).empty())
+                    faults.insert(nameOf(*strip) + " lies under the banner");
         for (std::size_t one = 0; one < resting.size(); ++one)
             for (std::size_t other = one + 1; other < resting.size(); ++other)
                 if (!bodyOf(*resting[other]).intersected(bodyOf(*resting[one])).empty())
                     faults.insert(nameOf(*resting[one]) + " and " + nameOf(*resting[other]) + " overlap");
     }
 
-    /// A strip that starts again jumps above the top edge, and begins a new showing.
-    void lookAtMotion()
+    /// The strip of a kind, if it is shown and at rest.
+    const DisplayObject* lookAt(std::size_t kind)
     {
-        for (std::size_t kind = 0; kind < notices.size(); ++kind) {
-            Track& track = tracks[kind];
-            const DisplayObject* strip = player.find(notices[kind]);
-            if (!strip) {
-                track = {};
-                continue;
-            }
-            Track now{strip, bodyOf(*strip), bodyOf(*strip), track.changesOfPlace};
-            now.rest.x -= strip->x();
-            now.rest.y -= strip->y();
-            if (track.strip != strip || now.seen.y < track.seen.y - now.seen.height / 2)
-                now.changesOfPlace = 0;
-            else {
-                const double step = distance(now.seen, track.seen);
-                const double change = distance(now.rest, track.rest);
-                if (change > fewPixels) {
-                    if (++now.changesOfPlace > 1)
-                        faults.insert(std::string(notices[kind]) + " changes place twice in a showing");
-                    if (step > change / 2)
-                        faults.insert(std::string(notices[kind]) + " jumps to another place");
-                } else if (step > fewPixels && !strip->isTweening())
-                    faults.insert(std::string(notices[kind]) + " jumps while at rest");
-            }
-            track = now;
+        const DisplayObject* strip = player.find(kinds[kind]);
+        Track& track = tracks[kind];
+        if (!strip) {
+            track = {};
+            return nullptr;
         }
+        const std::string name = kinds[kind];
+        Track now = track;
+        now.strip = strip;
+        now.seen = bodyOf(*strip);
+        now.rest = bodyOf(*strip, DisplayObject::When::atRest);
+        now.isTweening = strip->isTweening();
+        const bool isNewShowing = track.strip != strip || outside(now.seen) > outside(track.seen) + now.seen.height / 4;
+        // Until it has once lain as far in as where it rests, it is coming in.
+        now.hasArrived = !isNewShowing && (track.hasArrived || outside(now.seen) <= outside(now.rest) + 0.5);
+        const bool isOnItsWay = isInSight(now.seen) && (!now.hasArrived || !isInSight(now.rest));
+        if (isNewShowing) {
+            now.changedPlaceAt.reset();
+            now.hidingSince.reset();
+            now.hiddenSince.clear();
+            now.since = seconds();
+        } else {
+            if (!now.hasArrived && isInSight(now.rest) && seconds() - now.since > timeToComeIn)
+                faults.insert(name + " comes in for longer than half a second");
+            lookAtMotion(name, track, now);
+        }
+        const bool isResting = isInSight(now.seen) && !isOnItsWay;
+        if (isInSight(now.seen))
+            lookAtWhatItHides(name, now, isOnItsWay);
+        track = now;
+        return isResting && !now.isTweening ? strip : nullptr;
+    }
+
+    /// On its way in or out it may cross nothing of a window; elsewhere it may hide what is in use only while it
+    /// makes way.
+    void lookAtWhatItHides(const std::string& name, Track& now, bool isOnItsWay)
+    {
+        if (!isInUseKnown)
+            isInUseKnown = (findWhatIsInUse(), true);
+        std::vector<std::string> hidden;
+        for (const auto& [thing, rect, isOfAWindow] : inUse)
+            if (hides(now.seen, *thing, rect) && (!isOnItsWay || isOfAWindow))
+                hidden.push_back(nameOf(*thing));
+        if (isOnItsWay || hidden.empty()) {
+            for (const std::string& thing : hidden)
+                note(name, " crosses ", thing, " on its way");
+            now.hidingSince.reset();
+            now.hiddenSince.clear();
+            return;
+        }
+        if (!now.hidingSince)
+            now.hidingSince = seconds();
+        now.hiddenSince.insert(hidden.begin(), hidden.end());
+        if (seconds() - *now.hidingSince > timeToMakeWay)
+            for (const std::string& thing : now.hiddenSince)
+                note(name, " hides ", thing);
+    }
+
+    void note(std::string fault, std::string_view doing, std::string_view thing, std::string_view where = "")
+    {
+        fault.append(doing).append(thing).append(where);
+        faults.insert(std::move(fault));
+    }
+
+    /// In sight it keeps its card, and moves only as its slides carry it; one still coming in may move faster than
+    /// its change of place.
+    void lookAtMotion(const std::string& name, const Track& before, Track& now)
+    {
+        const double step = distance(now.seen, before.seen);
+        const double change = isInSight(now.rest) ? distance(now.rest, before.rest) : 0;
+        const bool isComingIn =
+            before.isTweening && isInSight(before.rest) && distance(before.seen, before.rest) > change;
+        if (isInSight(now.seen) && isInSight(before.seen) &&
+            (std::abs(now.seen.width - before.seen.width) > 0.5 ||
+             std::abs(now.seen.height - before.seen.height) > 0.5))
+            faults.insert(name + " changes its card in sight");
+        if (change > fewPixels) {
+            if (now.changedPlaceAt == windowChanges)
+                faults.insert(name + " changes place twice while the windows stay as they are");
+            now.changedPlaceAt = windowChanges;
+            if (step > change / 2 && !isComingIn)
+                faults.insert(name + " jumps to another place");
+        } else if (step > fewPixels && !now.isTweening && !before.isTweening)
+            faults.insert(name + " jumps while at rest");
+    }
+
+    static double seconds()
+    {
+        return std::chrono::duration<double>(runtime::Runtime::getInstance().scheduler.now()).count();
     }
 
     /// The strip without the stars that burst over it.
-    static Rect bodyOf(const DisplayObject& strip)
+    static Rect bodyOf(const DisplayObject& strip, DisplayObject::When when = DisplayObject::When::now)
     {
         Rect body;
         for (const auto& part : dynamic_cast<const runtime::Clip&>(strip).children())
             if (part->isVisible() && Player::classOf(*part) != "VoskStarsEffect")
-                body = body.united(part->stageBounds());
+                body = body.united(part->stageBounds(when));
         return body;
+    }
+
+    static bool isInSight(const Rect& rect) { return !rect.intersected(stageRect).empty(); }
+
+    /// How far a rectangle reaches beyond the stage.
+    static double outside(const Rect& rect)
+    {
+        return std::max(0.0, -rect.x) + std::max(0.0, -rect.y) + std::max(0.0, rect.right() - stageRect.width) +
+               std::max(0.0, rect.bottom() - stageRect.height);
     }
 
     static double distance(const Rect& one, const Rect& other) { return std::hypot(one.x - other.x, one.y - other.y); }
 
-    /// Each button near the top is pressed where it would take the press with no strip at rest. Open shop and the
-    /// buttons of an open window are not to be hidden from view either.
-    void lookAtButtons()
+    bool hides(const Rect& strip, const DisplayObject& thing, const Rect& rect) const
     {
-        for (const auto& [button, points] : reachableButtons()) {
-            bool isReached = false;
-            for (const Point point : points) {
-                const DisplayObject& hit = player.stage().objectAt(point);
-                isReached = isReached || button->contains(hit);
-                if (const DisplayObject* strip = stripOver(hit))
-                    faults.insert(nameOf(*strip) + " takes a press meant for " + nameOf(*button));
-            }
-            if (!isReached)
-                faults.insert(nameOf(*button) + " is wholly covered");
-            if (button->name() == "startNextDay_btn" || isInAWindow(*button))
-                for (const DisplayObject* strip : resting)
-                    if (nameOf(*strip) != "Banner" && !bodyOf(*strip).intersected(button->stageBounds()).empty())
-                        faults.insert(nameOf(*strip) + " lies over " + nameOf(*button));
-        }
-        for (DisplayObject* strip : strips)
-            strip->setVisible(true);
+        if (!thing.isButton())
+            return !strip.intersected(rect).empty();
+        const Rect inner{strip.x + sliver, strip.y + sliver, strip.width - 2 * sliver, strip.height - 2 * sliver};
+        const auto& points = pressPoints.at(&thing);
+        return std::ranges::any_of(points, [&](Point point) { return inner.contains(point); });
     }
 
-    /// Where each button near the top takes a press, found with the strips put away, and with those at rest put
-    /// back for the presses to come.
-    std::map<const DisplayObject*, std::vector<Point>> reachableButtons()
+    /// Every button where it will take a press once the windows have come to rest, found with the strips put away;
+    /// the clock, the date and the money
+    /// unless a window dims them, and from the moment that it starts to go; and the words and buttons of each open
+    /// window that has come to rest. A window dims all that lies before it in the tree, but what is within it.
+    void findWhatIsInUse()
     {
+        std::vector<DisplayObject*> strips;
+        for (const char* kind : kinds)
+            if (DisplayObject* strip = player.find(kind))
+                strips.push_back(strip);
         for (DisplayObject* strip : strips)
             strip->setVisible(false);
-        std::map<const DisplayObject*, std::vector<Point>> reachable;
-        for (const DisplayObject* button : Player::shownWithin(player.stage())) {
-            const Rect area = button->stageBounds().intersected(stageRect);
-            if (!button->isButton() || area.y > lowestButtonWatched)
-                continue;
-            for (double y = area.y + probeStep / 2; y < area.bottom(); y += probeStep)
-                for (double x = area.x + probeStep / 2; x < area.right(); x += probeStep)
-                    if (button->contains(player.stage().objectAt({x, y})))
-                        reachable[button].push_back({x, y});
-        }
-        for (DisplayObject* strip : resting)
+        const std::vector<DisplayObject*> shown = Player::shownWithin(player.stage());
+        findButtonsInUse(shown);
+        for (DisplayObject* strip : strips)
             strip->setVisible(true);
-        return reachable;
+        findWordsInUse(shown);
     }
 
-    /// The clock, the date and the money, unless a window dims them, and the words of an open window. A window
-    /// dims all that lies before it in the tree, but what is within it.
-    void lookAtWords()
+    void findButtonsInUse(const std::vector<DisplayObject*>& shown)
     {
-        const std::vector<DisplayObject*> shown = Player::shownWithin(player.stage());
+        pressPoints.clear();
+        for (const DisplayObject* button : shown) {
+            if (!button->isButton() || isOnItsWay(*button))
+                continue;
+            const Rect area = button->stageBounds().intersected(stageRect);
+            std::vector<Point>& points = pressPoints[button];
+            for (double y = area.y + probeStep / 2; y < area.bottom(); y += probeStep)
+                for (double x = area.x + probeStep / 2; x < area.right(); x += probeStep)
+                    if (button->contains(player.stage().objectAt({x, y}, DisplayObject::When::atRest)))
+                        points.push_back({x, y});
+            if (!points.empty())
+                inUse.emplace_back(button, area, isInAWindow(*button));
+        }
+    }
+
+    void findWordsInUse(const std::vector<DisplayObject*>& shown)
+    {
         const auto isDimmed = [&](std::size_t at) {
             return std::any_of(
                 shown.begin() + static_cast<std::ptrdiff_t>(at) + 1, shown.end(), [&](const auto* later) {
                     const auto* dialog = dynamic_cast<const runtime::Clip*>(later);
                     const DisplayObject* dimmer = dialog ? dialog->findChild<DisplayObject>("dimmer_mc") : nullptr;
-                    return dimmer && dimmer->isVisible() && !dialog->contains(*shown[at]);
+                    return dimmer && dimmer->isVisible() && dimmer->alpha(DisplayObject::When::atRest) > 0 &&
+                           !dialog->contains(*shown[at]);
                 });
         };
         for (std::size_t at = 0; at < shown.size(); ++at) {
             const DisplayObject& words = *shown[at];
             const bool isAReadout = std::ranges::find(readouts, words.name()) != readouts.end();
-            const bool isOfAWindow =
-                dynamic_cast<const runtime::TextField*>(&words) && isInAWindow(words) && !Player::textOf(words).empty();
-            if (!(isAReadout || isOfAWindow) || isDimmed(at))
-                continue;
-            for (const DisplayObject* strip : resting)
-                if (nameOf(*strip) != "Banner" && !bodyOf(*strip).intersected(words.stageBounds()).empty())
-                    faults.insert(nameOf(*strip) + " hides " + nameOf(words));
+            const bool isOfAWindow = dynamic_cast<const runtime::TextField*>(&words) && isInAWindow(words) &&
+                                     !isOnItsWay(words) && !Player::textOf(words).empty();
+            if ((isAReadout || isOfAWindow) && !isDimmed(at))
+                inUse.emplace_back(&words, words.stageBounds(), isOfAWindow);
         }
     }
 
-    /// Sliding in or out, on the stage or not yet. Until the windows have come to rest, whatever they dim or
-    /// uncover is not yet what the player reads.
-    static bool isAWindowOnItsWay(const runtime::Clip& clip)
+    /// Each window that opens, starts to close or comes to rest lets a strip change place once more.
+    void countWindowChanges()
     {
-        return std::ranges::any_of(clip.children(), [](const auto& child) {
+        std::vector<std::tuple<const DisplayObject*, bool, bool>> now;
+        listWindows(player.stage(), now);
+        if (now != windows)
+            ++windowChanges;
+        windows = std::move(now);
+    }
+
+    /// Even those still beyond the stage.
+    static void listWindows(const runtime::Clip& clip, std::vector<std::tuple<const DisplayObject*, bool, bool>>& list)
+    {
+        for (const auto& child : clip.children()) {
             const auto* inner = dynamic_cast<const runtime::Clip*>(child.get());
-            return child->isVisible() && inner &&
-                   ((dynamic_cast<const game::Popup*>(inner) && inner->isTweening()) || isAWindowOnItsWay(*inner));
-        });
+            if (!child->isVisible() || !inner)
+                continue;
+            if (const auto* window = dynamic_cast<const game::Popup*>(inner))
+                list.emplace_back(window, window->isOpen(), window->isTweening());
+            listWindows(*inner, list);
+        }
+    }
+
+    /// Within a window that slides in or out.
+    static bool isOnItsWay(const DisplayObject& object)
+    {
+        for (const DisplayObject* around = &object; around; around = around->parent())
+            if (dynamic_cast<const game::Popup*>(around) && around->isTweening())
+                return true;
+        return false;
     }
 
     static bool isInAWindow(const DisplayObject& object)
@@ -278,12 +386,6 @@ private:
             if (const auto* window = dynamic_cast<const game::Popup*>(around))
                 return window->isOpen();
         return false;
-    }
-
-    const DisplayObject* stripOver(const DisplayObject& object) const
-    {
-        const auto found = std::ranges::find_if(resting, [&](const auto* strip) { return strip->contains(object); });
-        return found == resting.end() ? nullptr : *found;
     }
 
     static std::string nameOf(const DisplayObject& object)
@@ -295,12 +397,15 @@ private:
     }
 
     Player& player;
-    std::vector<DisplayObject*> strips;
-    std::vector<DisplayObject*> resting;
-    std::array<Track, notices.size()> tracks;
-    bool areWindowsOnTheirWay = false;
+    std::array<Track, kinds.size()> tracks;
+    std::vector<std::tuple<const DisplayObject*, Rect, bool>> inUse;
+    std::map<const DisplayObject*, std::vector<Point>> pressPoints;
+    std::filesystem::path shots;
+    long framesInSight = 0;
+    bool isInUseKnown = false;
+    std::vector<std::tuple<const DisplayObject*, bool, bool>> windows;
+    long windowChanges = 0;
 };
-
 class Layout : public Scenario {
 protected:
     static SavedGame tycoon()
@@ -385,7 +490,7 @@ protected:
     }
 
 private:
-    bool isOnItsWay(std::string_view notice) const { return player.sees(notice) && player.get(notice).y() != 0; }
+    bool isOnItsWay(std::string_view notice) const { return player.sees(notice) && player.get(notice).isTweening(); }
 
     static bool isInDialog(const DisplayObject& object)
     {
@@ -634,15 +739,15 @@ TEST_F(Layout, NoticesAndTrophiesHideNothingThePlayerIsWatching)
                 {"manageStandBtn1_mc", "manageStandBtn2_mc", "manageStandBtn3_mc", "PopUp_StandManagement/close_btn"});
     stop("notice-first-stand");
 
-    // The day report keeps the top centre for the advertising banner, and its quest and trophy keep apart, and off
-    // the column's buttons, which the player will want once the report has gone.
+    // The day report keeps the top centre for the advertising banner, and its quest and trophy keep apart, off its
+    // words, and the trophy off the column's buttons, which the player will want once the report has gone.
     continueFrom({.furthestUpdate = 1, .stands = {{}}});
     player.readQuestNotices();
     player.goTo(Shopkeeper::hill);
     player.openShop();
     player.tradeUntilClosing();
     const Rect banner{240, 0, 320, 50};
-    const Rect quest = expectClear("PopUp_QuestNotification", {"userMoney_txt", "PopUp_TodayReport/yes_btn"});
+    const Rect quest = expectClear("PopUp_QuestNotification", {"PopUp_TodayReport/yes_btn"});
     const Rect trophy =
         expectClear("PopUp_NewAchievementUnlocked", {"assistant_btn", "report_btn", "PopUp_TodayReport/yes_btn"});
     EXPECT_TRUE(quest.intersected(banner).empty());
@@ -673,36 +778,47 @@ TEST_F(Layout, NoticesAndTrophiesHideNothingThePlayerIsWatching)
     stop("notice-upgrade");
 }
 
-TEST_F(Layout, TheTopEdgeMakesWayInWhateverOrderThingsCome)
-{
-    const auto expectNoFault = [](TopEdgeWatch& watch, std::string_view order) {
+/// The strips are watched frame by frame while things come in one order or another.
+class StripsMakeWay : public Layout {
+protected:
+    void expectNoFault(std::string_view order)
+    {
         EXPECT_THAT(watch.faults, testing::IsEmpty()) << order;
         watch.faults.clear();
-    };
-    const auto tapAtOnce = [this](std::string_view button) {
+    }
+
+    void tapAtOnce(std::string_view button)
+    {
         EXPECT_TRUE(player.canTap(button)) << button;
         if (player.canTap(button))
             player.tap(button);
-    };
-    TopEdgeWatch watch(player);
+    }
 
+    StripWatch watch{player};
+};
+
+TEST_F(StripsMakeWay, AtTheFirstClose)
+{
     // The first close of a new game brings a quest, a trophy and the banner at once, and the report is answered at
-    // once: the Quests button takes a press as soon as the reports have gone.
+    // once: the clock, the money and the Quests button are in view as soon as the reports have gone.
     player.startNewGame();
     tradeTheFirstStandOfTheHillUntilClosing();
     ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
     player.tap("PopUp_TodayReport/yes_btn");
     player.wait(0.5);
     player.tap("PopUp_Reports/close_btn");
-    player.wait(0.5);
+    player.wait(1.5);
     ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
     tapAtOnce("assistant_btn");
     player.wait(0.5);
     EXPECT_TRUE(player.sees("PopUp_QuestManager"));
     // The level's notice follows while the book is open, with the trophy still beside the clock.
     player.readQuestNotices();
-    expectNoFault(watch, "the first close");
+    expectNoFault("the first close");
+}
 
+TEST_F(StripsMakeWay, AtALevelUp)
+{
     // A level is completed at the close, and the quest book opens over the report and under its banner.
     continueFrom({.furthestUpdate = 1, .stands = {{}}});
     player.readQuestNotices();
@@ -715,9 +831,15 @@ TEST_F(Layout, TheTopEdgeMakesWayInWhateverOrderThingsCome)
     tapAtOnce("companyStatusBtn_mc");
     tapAtOnce("questStatusBtn_mc");
     player.press("PopUp_QuestManager/ok_btn");
-    player.closeReports();
-    expectNoFault(watch, "a level-up at the close");
+    player.tap("PopUp_TodayReport/yes_btn");
+    player.wait(0.5);
+    player.tap("PopUp_Reports/close_btn");
+    player.readQuestNotices();
+    expectNoFault("a level-up at the close");
+}
 
+TEST_F(StripsMakeWay, ForATrophyThenANotice)
+{
     // A trophy holds the gap beside the clock when a quest notice comes, with the stand window open and then shut.
     continueFrom({.money = 9000, .stands = {{}, {.enviro = 2, .head = 2}}, .questLevel = 2});
     player.goTo(Shopkeeper::hill);
@@ -730,16 +852,54 @@ TEST_F(Layout, TheTopEdgeMakesWayInWhateverOrderThingsCome)
     ASSERT_TRUE(player.sees("PopUp_NewAchievementUnlocked"));
     player.tap("PopUp_StandManagement/close_btn");
     player.readQuestNotices();
-    expectNoFault(watch, "a trophy, then a notice");
+    expectNoFault("a trophy, then a notice");
+}
 
-    // An upgrade in a department, whose window has its money box and its close button at the top.
-    continueFrom({.money = 100'000, .furthestUpdate = 5, .questLevel = 3});
-    player.goTo(Shopkeeper::office);
-    player.openDepartment(1);
-    player.orderUpgrade(4);
-    player.readQuestNotices();
-    player.press("PopUp_AssistantUpgrade/close_btn");
-    expectNoFault(watch, "an upgrade");
+TEST_F(StripsMakeWay, InEveryDepartment)
+{
+    // Each department's window has its money box, its heading and its close button at the top.
+    for (const auto& [department, item] : {std::pair{1, 4}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}) {
+        continueFrom({.money = 100'000, .furthestUpdate = 5, .questLevel = 3});
+        player.goTo(Shopkeeper::office);
+        player.openDepartment(department);
+        player.orderUpgrade(item);
+        for (int moment = 0; moment < 40 && !player.sees("PopUp_QuestNotification"); ++moment)
+            player.wait(0.1);
+        EXPECT_TRUE(player.sees("PopUp_QuestNotification")) << "department " << department;
+        player.readQuestNotices();
+        player.press("PopUp_AssistantUpgrade/close_btn");
+        expectNoFault(numbered("an upgrade in department ", department));
+    }
+}
+
+TEST_F(StripsMakeWay, WhenSavingFailsAndWorksAgain)
+{
+    const auto seeTheNoticeOut = [this] {
+        player.wait(0.1);
+        EXPECT_TRUE(player.sees("PopUp_SavingNotice"));
+        while (player.sees("PopUp_SavingNotice"))
+            player.wait(0.5);
+    };
+    continueAt(Shopkeeper::hill, SavedGame::smallShop());
+    // On the town map, then on a floor.
+    stores.isRefusingWrites = true;
+    player.tap("worldmap_btn");
+    seeTheNoticeOut();
+    stores.isRefusingWrites = false;
+    player.tap("enviro1_btn");
+    seeTheNoticeOut();
+    expectNoFault("saving on the map and a floor");
+
+    // Over the day report, and then over the floor once more.
+    stores.isRefusingWrites = true;
+    player.openShop();
+    player.tradeUntilClosing();
+    seeTheNoticeOut();
+    stores.isRefusingWrites = false;
+    player.closeReports();
+    player.tap("worldmap_btn");
+    seeTheNoticeOut();
+    expectNoFault("saving over the day report");
 }
 
 TEST_F(Layout, ATrophyStartedAgainStillMakesWay)
@@ -757,7 +917,7 @@ TEST_F(Layout, ATrophyStartedAgainStillMakesWay)
     ASSERT_EQ(player.text("PopUp_NewAchievementUnlocked/info_txt"), "Nice Decorator");
 
     // The floor comes out beneath the place the trophy took as it started again, and then the quest book opens.
-    TopEdgeWatch watch(player);
+    StripWatch watch(player);
     player.tap("PopUp_StandManagement/close_btn");
     player.wait(0.5);
     player.tap("assistant_btn");

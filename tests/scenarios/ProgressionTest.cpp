@@ -378,7 +378,7 @@ TEST_F(Achievements, RestartedBannerStaysForItsOwnFourSeconds)
     EXPECT_EQ(player.frameOf("achievement_mc"), 11);
     EXPECT_TRUE(player.sees("PopUp_NewAchievementUnlocked/VoskStarsEffect"));
     player.wait(2.9);
-    EXPECT_EQ(player.get("PopUp_NewAchievementUnlocked").y(), 0);
+    EXPECT_FALSE(player.get("PopUp_NewAchievementUnlocked").isTweening()) << "it stays until 3.5 s";
     player.wait(0.6);
     EXPECT_FALSE(player.sees("PopUp_NewAchievementUnlocked"));
 }

@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "runtime/Scrim.h"
 #include "runtime/TextField.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,22 @@ TEST_F(DisplayTree, NewTweenTakesOverOnlyItsOwnPropertyFromWhereItIs)
     runtime.advance(500ms);
     EXPECT_FALSE(inner.isTweening());
     EXPECT_EQ(marks, "ab");
+}
+
+TEST_F(DisplayTree, AskedAboutRestAnObjectIsWhereItsTweensEndAndIsDrawnWhereItIs)
+{
+    constexpr auto atRest = DisplayObject::When::atRest;
+    const Scrim& scrim = inner.addNew<Scrim>(Colour{});
+    outer.tween({.x = 100, .time = 1s});
+    inner.tween({.scaleY = 0, .time = 1s});
+    runtime.advance(500ms);
+    EXPECT_DOUBLE_EQ(inner.stageBounds(atRest).x, 100);
+    EXPECT_GT(inner.stageBounds().x, 0);
+    EXPECT_LT(inner.stageBounds().x, 100);
+    // A window that is shrinking away no longer takes a press once it has gone, though it still does now.
+    EXPECT_EQ(&stage.objectAt({1, 1}), &scrim);
+    EXPECT_EQ(&stage.objectAt({1, 1}, atRest), &stage);
+    EXPECT_TRUE(inner.isTweening());
 }
 
 TEST_F(DisplayTree, RemovedTweensStopWhereTheyAreAndCompleteNothing)

@@ -7,7 +7,6 @@ namespace game {
 
 void PopUp_NewAchievementUnlocked::reinitNewAchievementUnlocked(int id)
 {
-    removeTweens();
     arrayOfVoskStarsEffects.removeAll();
     SoundManager::getInstance().play_sFX_Notification();
     idAchievement = id;

@@ -6,7 +6,7 @@
 namespace game {
 
 PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice announced)
-    : EdgeStrip("gameplay.quest.PopUp_QuestNotification", places, false), notice(announced)
+    : EdgeStrip("gameplay.quest.PopUp_QuestNotification", cards, false), notice(announced)
 {
     switch (notice.kind) {
     case QuestNotice::Kind::quest:
@@ -24,13 +24,19 @@ PopUp_QuestNotification::PopUp_QuestNotification(QuestNotice announced)
     }
 }
 
-int PopUp_QuestNotification::frameIn(int place) const
+int PopUp_QuestNotification::frameIn(int card) const
 {
+    constexpr std::array<Drawn, cards> drawn{wide,   atTheLeftEdge, narrow,       belowTheHud,
+                                             narrow, lowerDown,     lowOnTheRight};
+    constexpr std::size_t lettersOnANarrowAndShortPage = 38;
+    const Drawn pages = drawn.at(static_cast<std::size_t>(card));
     int page = lastLevel;
     switch (notice.kind) {
     case QuestNotice::Kind::quest: {
-        constexpr std::array<std::size_t, places> lettersOnAShortPage{70, 62, 70, 70, 70, 70};
-        page = line.size() <= lettersOnAShortPage.at(static_cast<std::size_t>(place)) ? shortQuest : longQuest;
+        if (card == narrowAtTheTop && line.size() <= lettersOnANarrowAndShortPage)
+            return narrowAndShort * int{pagesPerCard} + shortQuest;
+        constexpr std::array<std::size_t, narrowAndShort> lettersOnAShortPage{70, 62, 70, 70, 70, 70};
+        page = line.size() <= lettersOnAShortPage.at(pages) ? shortQuest : longQuest;
         break;
     }
     case QuestNotice::Kind::level:
@@ -39,7 +45,7 @@ int PopUp_QuestNotification::frameIn(int place) const
     case QuestNotice::Kind::allLevels:
         break;
     }
-    return page + place * pagesPerPlace;
+    return page + pages * int{pagesPerCard};
 }
 
 void PopUp_QuestNotification::fill()

@@ -19,14 +19,25 @@ public:
 
 private:
     /// The pages of the artwork, each only as tall as its words, so as to hide little. The same pages follow for
-    /// each place: between the clock and the money, at the left edge, below the HUD, narrower below the clock and
-    /// lower down, beside a window that fills the rest of the top, and low on the right, over the picture of a window
-    /// that fills the stage.
-    enum Page { shortQuest = 1, longQuest, level, lastLevel, pagesPerPlace = lastLevel };
-    enum Place { betweenClockAndMoney, atTheLeftEdge, belowTheHud, belowTheClock, lowerDown, lowOnTheRight, places };
+    /// each of its cards: between the clock and the money, at the left edge, below the HUD, narrower below the
+    /// clock and lower down, and low on the right, over the picture of a window that fills the stage. A narrow page
+    /// for a short quest comes last, and hangs at the top where a window leaves little room.
+    enum Page { shortQuest = 1, longQuest, level, lastLevel, pagesPerCard = lastLevel };
+    enum Drawn { wide, atTheLeftEdge, belowTheHud, narrow, lowerDown, lowOnTheRight, narrowAndShort };
+    /// From the card liked best.
+    enum Card {
+        betweenClockAndMoney,
+        byTheLeftEdge,
+        narrowAtTheTop,
+        wideBelowTheHud,
+        belowTheClock,
+        narrowLowerDown,
+        wideLowOnTheRight,
+        cards
+    };
 
     void init() override;
-    int frameIn(int place) const override;
+    int frameIn(int card) const override;
     void fill() override;
 
     QuestNotice notice;
