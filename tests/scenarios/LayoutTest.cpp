@@ -881,16 +881,19 @@ TEST_F(StripsMakeWay, WhenSavingFailsAndWorksAgain)
             player.wait(0.5);
     };
     continueAt(Shopkeeper::hill, SavedGame::smallShop());
-    // On the town map, then on a floor.
+    // A save that would store what is stored already writes nothing, so each step goes where the record changes:
+    // failing on a floor, then working again on the town map.
     stores.isRefusingWrites = true;
     player.tap("worldmap_btn");
+    player.tap("enviro2_btn");
     seeTheNoticeOut();
     stores.isRefusingWrites = false;
-    player.tap("enviro1_btn");
+    player.tap("worldmap_btn");
     seeTheNoticeOut();
-    expectNoFault("saving on the map and a floor");
+    expectNoFault("saving on a floor and the map");
 
-    // Over the day report, and then over the floor once more.
+    // Over the day report, and then over the map once more.
+    player.tap("enviro1_btn");
     stores.isRefusingWrites = true;
     player.openShop();
     player.tradeUntilClosing();
