@@ -354,9 +354,9 @@ SDL_Rect overlap(const SDL_Rect& one, const SDL_Rect& other)
 }
 
 /// Lays on a picture `size` large whose texel `x` of row `y` lies at `texelAt(y, x)`, wherever its `reaches`, if
-/// any, say it shows.
+/// any, say it shows; turned over left to right where `mirrored`.
 void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texelAt, SDL_Surface& target, SDL_Point at,
-             const SDL_Rect& clip, Uint8 alpha, bool blends, BlendPath path)
+             const SDL_Rect& clip, Uint8 alpha, bool blends, BlendPath path, bool mirrored)
 {
     if (!runs(path))
         throw std::invalid_argument("this processor cannot blend by " + std::string(nameOf(path)));
@@ -365,48 +365,60 @@ void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texe
     if (within.w == 0 || within.h == 0)
         return;
     const bool isReachKnown = blends && std::ssize(reaches) == size.y;
+    // A mirrored row is read backwards into a row of its own, and laid on from there as any other.
+    thread_local std::vector<Uint32> turnedOver;
     for (int y = within.y; y < within.y + within.h; ++y) {
         int left = within.x;
         int right = within.x + within.w;
         if (isReachKnown) {
             const RowReach& reach = reaches[static_cast<std::size_t>(y - at.y)];
-            left = std::max(left, at.x + reach.from);
-            right = std::min(right, at.x + reach.to);
+            left = std::max(left, at.x + (mirrored ? size.x - reach.to : reach.from));
+            right = std::min(right, at.x + (mirrored ? size.x - reach.from : reach.to));
             if (left >= right)
                 continue;
         }
-        const Uint32* over = texelAt(y - at.y, left - at.x);
+        const auto count = static_cast<std::size_t>(right - left);
+        const Uint32* over = texelAt(y - at.y, mirrored ? size.x - (right - at.x) : left - at.x);
         auto* under = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
                       left;
+        if (mirrored && !blends) {
+            std::reverse_copy(over, over + count, under);
+            continue;
+        }
+        if (mirrored) {
+            turnedOver.resize(std::max(turnedOver.size(), count));
+            std::reverse_copy(over, over + count, turnedOver.begin());
+            over = turnedOver.data();
+        }
         if (blends)
             mixRow(over, under, right - left, target.w - left, alpha, path);
         else
-            std::memcpy(under, over, static_cast<std::size_t>(right - left) * 4);
+            std::memcpy(under, over, count * 4);
     }
 }
 
 } // namespace
 
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           bool blends, std::span<const RowReach> reaches, BlendPath path)
+           bool blends, std::span<const RowReach> reaches, BlendPath path, bool mirrored)
 {
     const auto texelAt = [&picture](int y, int x) {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
                                                static_cast<std::ptrdiff_t>(y) * picture.pitch) +
                x;
     };
-    layRows({picture.w, picture.h}, reaches, texelAt, target, at, clip, alpha, blends, path);
+    layRows({picture.w, picture.h}, reaches, texelAt, target, at, clip, alpha, blends, path, mirrored);
 }
 
 void blend(const ShownPart& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           BlendPath path)
+           BlendPath path, bool mirrored)
 {
     const auto texelAt = [&picture](int y, int x) {
         const auto row = static_cast<std::size_t>(y);
         return picture.texels.data() + picture.starts[row] + static_cast<std::size_t>(x - picture.reaches[row].from);
     };
-    layRows({picture.width, picture.height}, picture.reaches, texelAt, target, at, clip, alpha, true, path);
+    layRows({picture.width, picture.height}, picture.reaches, texelAt, target, at, clip, alpha, true, path, mirrored);
 }
 
 ShownPart ShownPart::of(const SDL_Surface& picture, std::vector<RowReach> reaches)

@@ -20,6 +20,8 @@ struct Look {
     Uint8 alpha;
     Uint8 brightness;
     bool blends;
+    /// Turned over left to right.
+    bool mirrored;
 
     bool operator==(const Look&) const = default;
 };

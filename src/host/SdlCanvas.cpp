@@ -204,7 +204,7 @@ double SdlCanvas::fitting(double width, double height) const
     return textureLimit > 0 ? std::min({1.0, textureLimit / width, textureLimit / height}) : 1;
 }
 
-const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
+const Sprite& SdlCanvas::sprite(const Image& image, double scale)
 {
     // At the window's own scale, however large, so that drawing it is a plain copy.
     // Beyond the largest texture, it is kept as large as is allowed and stretched.
@@ -219,16 +219,14 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
         // Baked at twice the stage's size and again at its own: the smaller does wherever it is large enough.
         const auto baked = [](double length) { return static_cast<int>(std::lround(length * Image::texelsPerPixel)); };
         const bool halfDoes = 2 * width <= baked(image.box.width) && 2 * height <= baked(image.box.height);
-        Surface surface =
-            Bitmap::load(assets / (halfDoes ? runtime::TextureFile::halfSize(image.file) : image.file), width, height);
-        if (mirrored)
-            Bitmap::mirror(*surface);
-        return surface;
+        return Bitmap::load(assets / (halfDoes ? runtime::TextureFile::halfSize(image.file) : image.file), width,
+                            height);
     };
-    return pictures.get({&image, width, height, mirrored}, load, Sprite::bytesOf(width, height));
+    return pictures.get({&image, width, height}, load, Sprite::bytesOf(width, height));
 }
 
-void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint)
+void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint,
+                     bool mirrored)
 {
     // Turning is slow in SDL, and things spin at many angles in a frame. Turned once, a picture is a plain copy. It is
     // kept at quarter degrees, or at wider steps if it is so small that its corners still move no more than a quarter
@@ -240,8 +238,12 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
         const int stride =
             std::max(1, static_cast<int>(quarterPixel / (corner * runtime::Matrix::radiansPerDegree / steps)));
         const int angle = rounded(rotation * steps / stride) * stride;
-        const Sprite& turnedSprite = turnedPictures.get(
-            {sprite.serial, to.w, to.h, angle}, [&] { return turn(*sprite.whole(), to.w, to.h, angle / steps); });
+        const Sprite& turnedSprite = turnedPictures.get({sprite.serial, to.w, to.h, angle, mirrored}, [&] {
+            Surface whole = sprite.whole();
+            if (mirrored)
+                Bitmap::mirror(*whole);
+            return turn(*whole, to.w, to.h, angle / steps);
+        });
         const SDL_Rect around{to.x + (to.w - turnedSprite.width) / 2, to.y + (to.h - turnedSprite.height) / 2,
                               turnedSprite.width, turnedSprite.height};
         return copy(turnedSprite, around, 0, paint);
@@ -249,7 +251,7 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    commands.push_back({{sprite.serial, to, rotation, 0, alpha, brightness, !coversAll},
+    commands.push_back({{sprite.serial, to, rotation, 0, alpha, brightness, !coversAll, mirrored},
                         &sprite,
                         rotation == 0 ? to : turned(to, rotation),
                         rotation == 0 && sprite.width == to.w && sprite.height == to.h});
@@ -284,10 +286,10 @@ void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
         const SDL_Rect cut{clip.x + viewport.area.x, clip.y + viewport.area.y, clip.w, clip.h};
         const SDL_Point at{command.to.x + viewport.area.x, command.to.y + viewport.area.y};
         if (command.sprite->shown)
-            blend(*command.sprite->shown, *outputPixels, at, cut, command.alpha);
+            blend(*command.sprite->shown, *outputPixels, at, cut, command.alpha, chosenBlendPath(), command.mirrored);
         else
             blend(*command.sprite->pixels, *outputPixels, at, cut, command.alpha, command.blends,
-                  command.sprite->reaches);
+                  command.sprite->reaches, chosenBlendPath(), command.mirrored);
         return;
     }
     rendererIsBehind = true;
@@ -302,10 +304,11 @@ void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
     SDL_SetTextureBlendMode(texture, command.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(texture, command.alpha);
     SDL_SetTextureColorMod(texture, command.brightness, command.brightness, command.brightness);
-    if (command.rotation == 0)
+    if (command.rotation == 0 && !command.mirrored)
         SDL_RenderCopy(&renderer, texture, nullptr, &command.to);
     else
-        SDL_RenderCopyEx(&renderer, texture, nullptr, &command.to, command.rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyEx(&renderer, texture, nullptr, &command.to, command.rotation, nullptr,
+                         command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
@@ -320,7 +323,7 @@ void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
         return;
     // What is stretched one way only is a bar that grows, and is not worth a texture for every length.
     const bool isStretched = std::abs(std::abs(at.scaleX) - at.scaleY) > 1e-3;
-    copy(sprite(image, isStretched ? 1 : at.scaleY, at.scaleX < 0), to, at.rotation, paint);
+    copy(sprite(image, isStretched ? 1 : at.scaleY), to, at.rotation, paint, at.scaleX < 0);
 }
 
 void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style, runtime::Point anchor,
@@ -363,7 +366,7 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
     const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
-    commands.push_back({{0, whole, 0, colour, toByte(alpha), 255, true}, nullptr, whole, true});
+    commands.push_back({{0, whole, 0, colour, toByte(alpha), 255, true, false}, nullptr, whole, true});
 }
 
 } // namespace host

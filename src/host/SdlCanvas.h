@@ -65,11 +65,12 @@ public:
 private:
     using Command = DrawCall;
 
-    const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
+    const Sprite& sprite(const runtime::Image& image, double scale);
     int toOutput(double stagePixels) const;
     /// What a picture of this size is shrunk by to be allowed as a texture.
     double fitting(double width, double height) const;
-    void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint);
+    void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint,
+              bool mirrored = false);
     Region changes() const;
     void run(const Command& command, const SDL_Rect& clip);
     void clear(const SDL_Rect& part);
@@ -98,10 +99,11 @@ private:
     std::vector<SDL_Rect> shown;
     /// Since the heap's freed pages were last given back.
     std::size_t bytesDropped = 0;
-    TextureCache<std::tuple<const runtime::Image*, int, int, bool>> pictures{renderer, output == Output::kept};
+    /// Kept one way round, however they are drawn.
+    TextureCache<std::tuple<const runtime::Image*, int, int>> pictures{renderer, output == Output::kept};
     TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
-    /// Pictures turned, by serial, size and quarter degrees, where the renderer is passed by.
-    TextureCache<std::tuple<std::uint64_t, int, int, int>> turnedPictures{renderer, true};
+    /// Pictures turned, by serial, size, quarter degrees and whether mirrored first, where the renderer is passed by.
+    TextureCache<std::tuple<std::uint64_t, int, int, int, bool>> turnedPictures{renderer, true};
 };
 
 } // namespace host
