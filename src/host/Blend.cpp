@@ -141,38 +141,68 @@ __attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under,
 /// Eight pixels at a time. The last few of a row go with the pixels after them, laid on as clear so that they stay as
 /// they are, where the target's row has the `room`, or else with those before them; a masked store only for a row
 /// shorter than eight at the target's edge. On the one processor where this was measured, an AMD EPYC, rows of seven
-/// laid on with masked stores took 4.5 ns a pixel, and this way take 2.5.
+/// laid on with masked stores took 4.5 ns a pixel, and this way take 2.5. A `mirrored` row is read from its end, each
+/// eight turned about as they are loaded.
+/// The eight texels of a row `count` long that land from `x` on.
+template <bool mirrored>
+__attribute__((target("avx2"))) inline __m256i eightAt(const Uint32* over, int count, int x)
+{
+    if constexpr (mirrored)
+        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + (count - x - 8))),
+                                           _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    else
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + x));
+}
+
+template <bool mirrored>
 __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, int count, int room, Uint32 fade)
 {
     const __m256i fades = _mm256_set1_epi16(static_cast<short>(fade));
     const bool isFaded = fade != 255;
+    const __m256i places = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     int x = 0;
     for (; x + 8 <= count; x += 8)
-        mixEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + x)), under + x, fades, isFaded);
+        mixEight(eightAt<mirrored>(over, count, x), under + x, fades, isFaded);
     if (x == count)
         return;
-    const __m256i places = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), places);
+    // The few that land from `x` on, and nothing beyond them read.
+    const int left = count - x;
+    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), places);
+    __m256i last{};
+    if constexpr (mirrored)
+        last = _mm256_permutevar8x32_epi32(_mm256_maskload_epi32(reinterpret_cast<const int*>(over), inRow),
+                                           _mm256_sub_epi32(_mm256_set1_epi32(left - 1), places));
+    else
+        last = _mm256_maskload_epi32(reinterpret_cast<const int*>(over + x), inRow);
     if (room >= x + 8) {
-        mixEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(over + x), inRow), under + x, fades, isFaded,
-                 &inRow);
+        mixEight(last, under + x, fades, isFaded, &inRow);
         return;
     }
     if (count >= 8) {
         const int back = count - 8;
         const __m256i isNew = _mm256_cmpgt_epi32(places, _mm256_set1_epi32(x - back - 1));
-        const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + back));
-        mixEight(top, under + back, fades, isFaded, &isNew);
+        mixEight(eightAt<mirrored>(over, count, back), under + back, fades, isFaded, &isNew);
         return;
     }
     // A short row at the target's edge: what lies beyond it is neither read nor written.
-    const __m256i top = _mm256_maskload_epi32(reinterpret_cast<const int*>(over), inRow);
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000U));
     const __m256i zero = _mm256_setzero_si256();
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(top, opaque), zero)) == -1)
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(last, opaque), zero)) == -1)
         return;
     const __m256i bottom = _mm256_maskload_epi32(reinterpret_cast<const int*>(under), inRow);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(top, bottom, fades));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(last, bottom, fades));
+}
+
+/// `count` texels from `from` on, last first, eight at a time.
+__attribute__((target("avx2"))) void reverseWide(const Uint32* from, std::size_t count, Uint32* to)
+{
+    const __m256i backwards = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    std::size_t done = 0;
+    for (; done + 8 <= count; done += 8) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + count - done - 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done), _mm256_permutevar8x32_epi32(texels, backwards));
+    }
+    std::reverse_copy(from, from + count - done, to + done);
 }
 
 bool hasWideBlend()
@@ -195,13 +225,31 @@ bool runs(BlendPath path)
     return path == BlendPath::scalar || path == fourAtATime || (path == BlendPath::avx2 && runsWideBlend);
 }
 
-/// `room` is how far the target's row goes on from `under`, `count` or more.
-void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade, BlendPath path)
+/// `count` texels from `from` on, last first.
+void reverse(const Uint32* from, std::size_t count, Uint32* to, [[maybe_unused]] BlendPath path)
 {
 #ifdef PARVISTOK_WIDE_BLEND
     if (path == BlendPath::avx2)
-        return mixWide(over, under, count, room, fade);
+        return reverseWide(from, count, to);
 #endif
+    std::reverse_copy(from, from + count, to);
+}
+
+/// `room` is how far the target's row goes on from `under`, `count` or more.
+void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade, BlendPath path,
+            bool mirrored)
+{
+#ifdef PARVISTOK_WIDE_BLEND
+    if (path == BlendPath::avx2)
+        return mirrored ? mixWide<true>(over, under, count, room, fade) : mixWide<false>(over, under, count, room, fade);
+#endif
+    // Elsewhere a mirrored row is read backwards into a row of its own, and laid on from there.
+    thread_local std::vector<Uint32> turnedOver;
+    if (mirrored) {
+        turnedOver.resize(std::max(turnedOver.size(), static_cast<std::size_t>(count)));
+        reverse(over, static_cast<std::size_t>(count), turnedOver.data(), path);
+        over = turnedOver.data();
+    }
     int x = 0;
 #ifdef PARVISTOK_FOUR_AT_A_TIME
     if (path == fourAtATime)
@@ -365,8 +413,6 @@ void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texe
     if (within.w == 0 || within.h == 0)
         return;
     const bool isReachKnown = blends && std::ssize(reaches) == size.y;
-    // A mirrored row is read backwards into a row of its own, and laid on from there as any other.
-    thread_local std::vector<Uint32> turnedOver;
     for (int y = within.y; y < within.y + within.h; ++y) {
         int left = within.x;
         int right = within.x + within.w;
@@ -382,17 +428,10 @@ void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texe
         auto* under = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
                       left;
-        if (mirrored && !blends) {
-            std::reverse_copy(over, over + count, under);
-            continue;
-        }
-        if (mirrored) {
-            turnedOver.resize(std::max(turnedOver.size(), count));
-            std::reverse_copy(over, over + count, turnedOver.begin());
-            over = turnedOver.data();
-        }
         if (blends)
-            mixRow(over, under, right - left, target.w - left, alpha, path);
+            mixRow(over, under, right - left, target.w - left, alpha, path, mirrored);
+        else if (mirrored)
+            reverse(over, count, under, path);
         else
             std::memcpy(under, over, count * 4);
     }

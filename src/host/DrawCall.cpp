@@ -2,6 +2,9 @@
 
 #include "host/Matching.h"
 
+#include <climits>
+#include <iterator>
+
 namespace host {
 
 bool DrawCall::coversAll(const SDL_Rect& part) const
@@ -11,7 +14,33 @@ bool DrawCall::coversAll(const SDL_Rect& part) const
            both == part;
 }
 
-Region changes(std::span<const DrawCall> now, std::span<const DrawCall> before, SDL_Point size)
+void addFootprint(const SDL_Rect& to, std::span<const RowReach> reaches, bool mirrored, std::vector<SDL_Rect>& into)
+{
+    const auto bandOf = [](int y) { return (y >= 0 ? y : y - Region::bandHeight + 1) / Region::bandHeight; };
+    int left = INT_MAX;
+    int right = INT_MIN;
+    int top = to.y;
+    for (int row = 0; row <= std::ssize(reaches); ++row) {
+        const int y = to.y + row;
+        if (row == std::ssize(reaches) || (row > 0 && bandOf(y) != bandOf(y - 1))) {
+            if (left < right)
+                into.push_back({to.x + left, top, right - left, y - top});
+            left = INT_MAX;
+            right = INT_MIN;
+            top = y;
+            if (row == std::ssize(reaches))
+                return;
+        }
+        const RowReach& reach = reaches[static_cast<std::size_t>(row)];
+        if (reach.from < reach.to) {
+            left = std::min(left, mirrored ? to.w - reach.to : reach.from);
+            right = std::max(right, mirrored ? to.w - reach.from : reach.to);
+        }
+    }
+}
+
+Region changes(std::span<const DrawCall> now, std::span<const DrawCall> before, SDL_Point size,
+               std::span<const SDL_Rect> footprintsNow, std::span<const SDL_Rect> footprintsBefore)
 {
     const auto alike = [](const Look& one, const Look& other) { return one == other; };
     // Any matching that keeps the order is right: where no unmatched call reaches, the same calls lie over each
@@ -39,12 +68,19 @@ Region changes(std::span<const DrawCall> now, std::span<const DrawCall> before, 
     };
     const std::vector<bool> kept = heaviestCommonPart(middle, was, key, alike, weight);
     std::vector<SDL_Rect> changed;
+    const auto add = [&changed](const DrawCall& call, std::span<const SDL_Rect> footprints) {
+        if (call.footprintCount == 0)
+            changed.push_back(call.reach);
+        else
+            std::ranges::copy(footprints.subspan(call.firstFootprint, call.footprintCount),
+                              std::back_inserter(changed));
+    };
     for (std::size_t i = 0; i < middle.size(); ++i)
         if (!kept[i])
-            changed.push_back(middle[i].reach);
+            add(middle[i], footprintsNow);
     for (std::size_t j = 0; j < was.size(); ++j)
         if (!kept[middle.size() + j])
-            changed.push_back(was[j].reach);
+            add(was[j], footprintsBefore);
 
     Region region({0, 0, size.x, size.y}, changed);
     // A copy that is not the same cut short is drawn whole wherever it is drawn at all.

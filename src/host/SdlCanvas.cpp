@@ -12,12 +12,15 @@ using runtime::Image;
 
 namespace {
 
-// The same whatever the window's size, although its pictures are kept at its own scale: a large window keeps fewer
-// that are not on show. In bytes as kept, most of them only where they show, so that all that the busiest trading
-// draws fits in a window of 1920 x 1050, and the busiest day stays within 120 MB in one of 2400 x 1440.
+// In bytes as kept, most of them only where they show: up to a window of 2400 x 1440, all that the busiest trading
+// draws fits, and the busiest day stays within 120 MB in one of 1920 x 1050. A larger window, whose pictures are kept
+// at its own scale, is given room for about four times its stage, as the crowd of the busiest trading at 3840 x 2160
+// draws about that much within a second, but no more than 128 MB whatever its size.
 constexpr std::size_t pictureBudget = std::size_t{52} << 20;
 constexpr std::size_t textBudget = std::size_t{4} << 20;
 constexpr std::size_t turnedBudget = std::size_t{3} << 20;
+constexpr double stagesOfPictures = 4;
+constexpr std::size_t largestPictureBudget = std::size_t{128} << 20;
 
 constexpr Uint8 pressedBrightness = 215;
 
@@ -110,12 +113,29 @@ void SdlCanvas::beginFrame()
 
 Region SdlCanvas::changes() const
 {
-    return host::changes(commands, previous, {viewport.area.w, viewport.area.h});
+    return host::changes(commands, previous, {viewport.area.w, viewport.area.h}, footprints, previousFootprints);
+}
+
+void SdlCanvas::findFootprints()
+{
+    footprints.clear();
+    for (Command& command : commands) {
+        if (!command.sprite || !command.blends || !command.cutsCleanly)
+            continue;
+        const std::span<const RowReach> reaches =
+            command.sprite->shown ? command.sprite->shown->reaches : command.sprite->reaches;
+        if (std::ssize(reaches) != command.to.h)
+            continue;
+        command.firstFootprint = static_cast<std::uint32_t>(footprints.size());
+        addFootprint(command.to, reaches, command.mirrored, footprints);
+        command.footprintCount = static_cast<std::uint32_t>(footprints.size()) - command.firstFootprint;
+    }
 }
 
 const std::vector<SDL_Rect>& SdlCanvas::endFrame()
 {
     shown.clear();
+    findFootprints();
     // Without a texture to keep it in, the picture is drawn whole each time.
     if (picture && SDL_SetRenderTarget(&renderer, picture.get()) != 0)
         picture.reset();
@@ -160,11 +180,19 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
     else
         flushRenderer();
     previous.swap(commands);
+    previousFootprints.swap(footprints);
     known = true;
 
-    pictures.endFrame(pictureBudget);
-    turnedPictures.endFrame(turnedBudget);
-    lines.endFrame(textBudget);
+    // Lines of text and turned pictures grow with the window as the rest do.
+    const double stageBytes = static_cast<double>(Sprite::bytesOf(viewport.area.w, viewport.area.h));
+    const double room = std::clamp(stagesOfPictures * stageBytes / static_cast<double>(pictureBudget), 1.0,
+                                   static_cast<double>(largestPictureBudget) / static_cast<double>(pictureBudget));
+    const auto budget = [room](std::size_t least) {
+        return static_cast<std::size_t>(static_cast<double>(least) * room);
+    };
+    pictures.endFrame(budget(pictureBudget));
+    turnedPictures.endFrame(budget(turnedBudget));
+    lines.endFrame(budget(textBudget));
     return shown;
 }
 

@@ -72,6 +72,8 @@ private:
     void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint,
               bool mirrored = false);
     Region changes() const;
+    /// Of each call that lays on a picture of known reaches, where it shows.
+    void findFootprints();
     void run(const Command& command, const SDL_Rect& clip);
     void clear(const SDL_Rect& part);
     void flushRenderer();
@@ -93,8 +95,10 @@ private:
     /// Holds the picture when the output does not.
     Texture picture;
     std::vector<Command> commands;
+    std::vector<SDL_Rect> footprints;
     /// What the output shows, unless it is not `known`.
     std::vector<Command> previous;
+    std::vector<SDL_Rect> previousFootprints;
     bool known = false;
     std::vector<SDL_Rect> shown;
     /// Since the heap's freed pages were last given back.
