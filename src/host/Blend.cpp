@@ -143,66 +143,55 @@ __attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under,
 /// shorter than eight at the target's edge. On the one processor where this was measured, an AMD EPYC, rows of seven
 /// laid on with masked stores took 4.5 ns a pixel, and this way take 2.5. A `mirrored` row is read from its end, each
 /// eight turned about as they are loaded.
-/// The eight texels of a row `count` long that land from `x` on.
-template <bool mirrored>
-__attribute__((target("avx2"))) inline __m256i eightAt(const Uint32* over, int count, int x)
-{
-    if constexpr (mirrored)
-        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + (count - x - 8))),
-                                           _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
-    else
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + x));
-}
-
-template <bool mirrored>
+/// Eight pixels at a time. The last few of a row go with the pixels after them, laid on as clear so that they stay as
+/// they are, where the target's row has the `room`, or else with those before them; a masked store only for a row
+/// shorter than eight at the target's edge. On the one processor where this was measured, an AMD EPYC, rows of seven
+/// laid on with masked stores took 4.5 ns a pixel, and this way take 2.5.
 __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, int count, int room, Uint32 fade)
 {
     const __m256i fades = _mm256_set1_epi16(static_cast<short>(fade));
     const bool isFaded = fade != 255;
-    const __m256i places = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     int x = 0;
     for (; x + 8 <= count; x += 8)
-        mixEight(eightAt<mirrored>(over, count, x), under + x, fades, isFaded);
+        mixEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + x)), under + x, fades, isFaded);
     if (x == count)
         return;
-    // The few that land from `x` on, and nothing beyond them read.
-    const int left = count - x;
-    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), places);
-    __m256i last{};
-    if constexpr (mirrored)
-        last = _mm256_permutevar8x32_epi32(_mm256_maskload_epi32(reinterpret_cast<const int*>(over), inRow),
-                                           _mm256_sub_epi32(_mm256_set1_epi32(left - 1), places));
-    else
-        last = _mm256_maskload_epi32(reinterpret_cast<const int*>(over + x), inRow);
+    const __m256i places = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), places);
     if (room >= x + 8) {
-        mixEight(last, under + x, fades, isFaded, &inRow);
+        mixEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(over + x), inRow), under + x, fades, isFaded,
+                 &inRow);
         return;
     }
     if (count >= 8) {
         const int back = count - 8;
         const __m256i isNew = _mm256_cmpgt_epi32(places, _mm256_set1_epi32(x - back - 1));
-        mixEight(eightAt<mirrored>(over, count, back), under + back, fades, isFaded, &isNew);
+        const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + back));
+        mixEight(top, under + back, fades, isFaded, &isNew);
         return;
     }
     // A short row at the target's edge: what lies beyond it is neither read nor written.
+    const __m256i top = _mm256_maskload_epi32(reinterpret_cast<const int*>(over), inRow);
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000U));
     const __m256i zero = _mm256_setzero_si256();
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(last, opaque), zero)) == -1)
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(top, opaque), zero)) == -1)
         return;
     const __m256i bottom = _mm256_maskload_epi32(reinterpret_cast<const int*>(under), inRow);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(last, bottom, fades));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(top, bottom, fades));
 }
 
 /// `count` texels from `from` on, last first, eight at a time.
 __attribute__((target("avx2"))) void reverseWide(const Uint32* from, std::size_t count, Uint32* to)
 {
+    // Read forwards, as the texels lie in memory, which the processor fetches ahead.
     const __m256i backwards = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     std::size_t done = 0;
     for (; done + 8 <= count; done += 8) {
-        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + count - done - 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done), _mm256_permutevar8x32_epi32(texels, backwards));
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + (count - done - 8)),
+                            _mm256_permutevar8x32_epi32(texels, backwards));
     }
-    std::reverse_copy(from, from + count - done, to + done);
+    std::reverse_copy(from + done, from + count, to);
 }
 
 bool hasWideBlend()
@@ -239,17 +228,18 @@ void reverse(const Uint32* from, std::size_t count, Uint32* to, [[maybe_unused]]
 void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade, BlendPath path,
             bool mirrored)
 {
-#ifdef PARVISTOK_WIDE_BLEND
-    if (path == BlendPath::avx2)
-        return mirrored ? mixWide<true>(over, under, count, room, fade) : mixWide<false>(over, under, count, room, fade);
-#endif
-    // Elsewhere a mirrored row is read backwards into a row of its own, and laid on from there.
+    // A mirrored row is first turned about into a row of its own, which stays in the processor's nearest cache, and
+    // laid on from there.
     thread_local std::vector<Uint32> turnedOver;
     if (mirrored) {
         turnedOver.resize(std::max(turnedOver.size(), static_cast<std::size_t>(count)));
         reverse(over, static_cast<std::size_t>(count), turnedOver.data(), path);
         over = turnedOver.data();
     }
+#ifdef PARVISTOK_WIDE_BLEND
+    if (path == BlendPath::avx2)
+        return mixWide(over, under, count, room, fade);
+#endif
     int x = 0;
 #ifdef PARVISTOK_FOUR_AT_A_TIME
     if (path == fourAtATime)

@@ -2,7 +2,6 @@
 
 #include "host/Matching.h"
 
-#include <climits>
 #include <iterator>
 
 namespace host {
@@ -14,28 +13,14 @@ bool DrawCall::coversAll(const SDL_Rect& part) const
            both == part;
 }
 
-void addFootprint(const SDL_Rect& to, std::span<const RowReach> reaches, bool mirrored, std::vector<SDL_Rect>& into)
+void addFootprint(const SDL_Rect& to, std::span<const RowReach> blocks, bool mirrored, std::vector<SDL_Rect>& into)
 {
-    const auto bandOf = [](int y) { return (y >= 0 ? y : y - Region::bandHeight + 1) / Region::bandHeight; };
-    int left = INT_MAX;
-    int right = INT_MIN;
-    int top = to.y;
-    for (int row = 0; row <= std::ssize(reaches); ++row) {
-        const int y = to.y + row;
-        if (row == std::ssize(reaches) || (row > 0 && bandOf(y) != bandOf(y - 1))) {
-            if (left < right)
-                into.push_back({to.x + left, top, right - left, y - top});
-            left = INT_MAX;
-            right = INT_MIN;
-            top = y;
-            if (row == std::ssize(reaches))
-                return;
-        }
-        const RowReach& reach = reaches[static_cast<std::size_t>(row)];
-        if (reach.from < reach.to) {
-            left = std::min(left, mirrored ? to.w - reach.to : reach.from);
-            right = std::max(right, mirrored ? to.w - reach.from : reach.to);
-        }
+    for (std::size_t block = 0; block < blocks.size(); ++block) {
+        const RowReach& reach = blocks[block];
+        const int top = static_cast<int>(block) * Sprite::blockHeight;
+        if (reach.from < reach.to)
+            into.push_back({to.x + (mirrored ? to.w - reach.to : reach.from), to.y + top, reach.to - reach.from,
+                            std::min(Sprite::blockHeight, to.h - top)});
     }
 }
 

@@ -43,9 +43,9 @@ struct DrawCall : Look {
     bool coversAll(const SDL_Rect& part) const;
 };
 
-/// Adds to `into` the footprint of a picture whose rows show within `reaches`, drawn at `to` at its own size, in bands
-/// as the region's: a figure with clear space about it changes much less than its whole rectangle.
-void addFootprint(const SDL_Rect& to, std::span<const RowReach> reaches, bool mirrored, std::vector<SDL_Rect>& into);
+/// Adds to `into` the footprint of a picture drawn at `to` at its own size, whose blocks of `Sprite::blockHeight` rows
+/// from the top show within `blocks`: a figure with clear space about it changes much less than its whole rectangle.
+void addFootprint(const SDL_Rect& to, std::span<const RowReach> blocks, bool mirrored, std::vector<SDL_Rect>& into);
 
 /// Where, in an output of `size`, the calls of one frame give other pixels than those of the frame `before` did.
 /// A call that does not cut cleanly lies wholly inside the answer or wholly outside it. The footprints are those

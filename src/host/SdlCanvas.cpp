@@ -122,12 +122,11 @@ void SdlCanvas::findFootprints()
     for (Command& command : commands) {
         if (!command.sprite || !command.blends || !command.cutsCleanly)
             continue;
-        const std::span<const RowReach> reaches =
-            command.sprite->shown ? command.sprite->shown->reaches : command.sprite->reaches;
-        if (std::ssize(reaches) != command.to.h)
+        const std::vector<RowReach>& blocks = command.sprite->blocks;
+        if (blocks.empty() || command.sprite->height != command.to.h)
             continue;
         command.firstFootprint = static_cast<std::uint32_t>(footprints.size());
-        addFootprint(command.to, reaches, command.mirrored, footprints);
+        addFootprint(command.to, blocks, command.mirrored, footprints);
         command.footprintCount = static_cast<std::uint32_t>(footprints.size()) - command.firstFootprint;
     }
 }
@@ -184,10 +183,7 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
     known = true;
 
     // Lines of text and turned pictures grow with the window as the rest do.
-    const double stageBytes = static_cast<double>(Sprite::bytesOf(viewport.area.w, viewport.area.h));
-    const double room = std::clamp(stagesOfPictures * stageBytes / static_cast<double>(pictureBudget), 1.0,
-                                   static_cast<double>(largestPictureBudget) / static_cast<double>(pictureBudget));
-    const auto budget = [room](std::size_t least) {
+    const auto budget = [room = roomForPictures()](std::size_t least) {
         return static_cast<std::size_t>(static_cast<double>(least) * room);
     };
     pictures.endFrame(budget(pictureBudget));
@@ -222,6 +218,13 @@ void SdlCanvas::giveBackDroppedMemory()
     }
 }
 
+double SdlCanvas::roomForPictures() const
+{
+    const double stageBytes = static_cast<double>(Sprite::bytesOf(viewport.area.w, viewport.area.h));
+    return std::clamp(stagesOfPictures * stageBytes / static_cast<double>(pictureBudget), 1.0,
+                      static_cast<double>(largestPictureBudget) / static_cast<double>(pictureBudget));
+}
+
 int SdlCanvas::toOutput(double stagePixels) const
 {
     return rounded(stagePixels * viewport.scale);
@@ -232,7 +235,7 @@ double SdlCanvas::fitting(double width, double height) const
     return textureLimit > 0 ? std::min({1.0, textureLimit / width, textureLimit / height}) : 1;
 }
 
-const Sprite& SdlCanvas::sprite(const Image& image, double scale)
+const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
 {
     // At the window's own scale, however large, so that drawing it is a plain copy.
     // Beyond the largest texture, it is kept as large as is allowed and stretched.
@@ -247,10 +250,13 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale)
         // Baked at twice the stage's size and again at its own: the smaller does wherever it is large enough.
         const auto baked = [](double length) { return static_cast<int>(std::lround(length * Image::texelsPerPixel)); };
         const bool halfDoes = 2 * width <= baked(image.box.width) && 2 * height <= baked(image.box.height);
-        return Bitmap::load(assets / (halfDoes ? runtime::TextureFile::halfSize(image.file) : image.file), width,
-                            height);
+        Surface surface =
+            Bitmap::load(assets / (halfDoes ? runtime::TextureFile::halfSize(image.file) : image.file), width, height);
+        if (mirrored)
+            Bitmap::mirror(*surface);
+        return surface;
     };
-    return pictures.get({&image, width, height}, load, Sprite::bytesOf(width, height));
+    return pictures.get({&image, width, height, mirrored}, load, Sprite::bytesOf(width, height));
 }
 
 void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint,
@@ -351,7 +357,11 @@ void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
         return;
     // What is stretched one way only is a bar that grows, and is not worth a texture for every length.
     const bool isStretched = std::abs(std::abs(at.scaleX) - at.scaleY) > 1e-3;
-    copy(sprite(image, isStretched ? 1 : at.scaleY), to, at.rotation, paint, at.scaleX < 0);
+    // A picture turned over is laid on so as it is drawn where the window is so large that the pictures kept for the
+    // busiest trading would not fit twice; in a smaller one it is kept so, as laying it on is then a little faster.
+    const bool mirrored = at.scaleX < 0;
+    const bool turnsOver = mirrored && roomForPictures() > 1;
+    copy(sprite(image, isStretched ? 1 : at.scaleY, mirrored && !turnsOver), to, at.rotation, paint, turnsOver);
 }
 
 void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style, runtime::Point anchor,

@@ -65,7 +65,10 @@ public:
 private:
     using Command = DrawCall;
 
-    const Sprite& sprite(const runtime::Image& image, double scale);
+    /// Turned over left to right where `mirrored`.
+    const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
+    /// How many times the least budgets the pictures are given in a window of this size.
+    double roomForPictures() const;
     int toOutput(double stagePixels) const;
     /// What a picture of this size is shrunk by to be allowed as a texture.
     double fitting(double width, double height) const;
@@ -103,8 +106,8 @@ private:
     std::vector<SDL_Rect> shown;
     /// Since the heap's freed pages were last given back.
     std::size_t bytesDropped = 0;
-    /// Kept one way round, however they are drawn.
-    TextureCache<std::tuple<const runtime::Image*, int, int>> pictures{renderer, output == Output::kept};
+    /// Turned over or not.
+    TextureCache<std::tuple<const runtime::Image*, int, int, bool>> pictures{renderer, output == Output::kept};
     TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
     /// Pictures turned, by serial, size, quarter degrees and whether mirrored first, where the renderer is passed by.
     TextureCache<std::tuple<std::uint64_t, int, int, int, bool>> turnedPictures{renderer, true};

@@ -6,6 +6,7 @@
 #include "runtime/Artwork.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -40,6 +41,9 @@ struct Sprite {
     Surface pixels;
     /// Of each row of the whole pixels, where they show.
     std::vector<RowReach> reaches{};
+    /// Of each block of `blockHeight` rows from the top, where any of them shows, whether kept whole or in part;
+    /// empty when not known.
+    std::vector<RowReach> blocks{};
     std::optional<ShownPart> shown{};
     int width = 0;
     int height = 0;
@@ -49,6 +53,8 @@ struct Sprite {
     std::uint64_t lastFrameUsed = 0;
     /// What it holds in memory, as far as the budget goes.
     std::size_t bytes = 0;
+
+    static constexpr int blockHeight = 16;
 
     static std::size_t bytesOf(int width, int height)
     {
@@ -191,6 +197,20 @@ private:
         dropWhile(ceiling, frame);
     }
 
+    static std::vector<RowReach> blocksOf(std::span<const RowReach> reaches)
+    {
+        std::vector<RowReach> blocks;
+        for (std::size_t top = 0; top < reaches.size(); top += Sprite::blockHeight) {
+            RowReach block{INT_MAX, INT_MIN};
+            for (const RowReach& reach : reaches.subspan(top, std::min<std::size_t>(Sprite::blockHeight,
+                                                                                     reaches.size() - top)))
+                if (reach.from < reach.to)
+                    block = {std::min(block.from, reach.from), std::max(block.to, reach.to)};
+            blocks.push_back(block.from < block.to ? block : RowReach{0, 0});
+        }
+        return blocks;
+    }
+
     Sprite upload(Surface surface)
     {
         Sprite made{nullptr, std::move(surface)};
@@ -204,6 +224,7 @@ private:
             made.pixels.reset();
         } else if (!made.isOpaque) {
             made.reaches = rowReaches(*made.pixels);
+            made.blocks = blocksOf(made.reaches);
             // Kept only where it shows if that saves a quarter or more: for a figure with clear space about it, not for
             // a veil over the whole stage, which would only be held twice while it was made.
             if (const std::size_t shownBytes = ShownPart::bytesOf(made.reaches); shownBytes < made.bytes / 4 * 3) {

@@ -128,12 +128,9 @@ TEST(Changes, DrawAgainWhereAndOnlyWhereTheCallsGiveOtherPixels)
 
 TEST(Changes, AFigureThatMovesChangesOnlyWhereItShowsBandByBand)
 {
-    // A figure 100 across and 48 down that shows only in a column on its left, and in its last band only on its
-    // right, turned over or not, moved down four rows: the clear space between is not drawn again in the bands where
-    // only the column shows.
-    std::vector<host::RowReach> reaches(48, {4, 12});
-    for (std::size_t row = 32; row < 48; ++row)
-        reaches[row] = {80, 90};
+    // A figure 100 across and 48 down that shows only in a column on its left, and in its last block of rows only on
+    // its right, turned over or not, moved down four rows: the clear space between is never drawn again.
+    const std::vector<host::RowReach> blocks{{4, 12}, {4, 12}, {80, 90}};
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored" : "as it is");
         const auto figure = [&](int top) {
@@ -142,8 +139,8 @@ TEST(Changes, AFigureThatMovesChangesOnlyWhereItShowsBandByBand)
         };
         std::vector<SDL_Rect> before;
         std::vector<SDL_Rect> now;
-        host::addFootprint(figure(16).to, reaches, mirrored, before);
-        host::addFootprint(figure(20).to, reaches, mirrored, now);
+        host::addFootprint(figure(16).to, blocks, mirrored, before);
+        host::addFootprint(figure(20).to, blocks, mirrored, now);
         const auto pointing = [](DrawCall call, const std::vector<SDL_Rect>& footprints) {
             call.footprintCount = static_cast<std::uint32_t>(footprints.size());
             return call;
@@ -160,7 +157,7 @@ TEST(Changes, AFigureThatMovesChangesOnlyWhereItShowsBandByBand)
         EXPECT_TRUE(holds(parts, {foot.x, 52, foot.y - foot.x, 16}));
         const SDL_Point clear = across(12, 80);
         EXPECT_TRUE(std::ranges::none_of(parts, [&](const SDL_Rect& part) {
-            return host::meet(part, {clear.x, 16, clear.y - clear.x, 32});
+            return host::meet(part, {clear.x, 16, clear.y - clear.x, 52});
         }));
     }
 }
