@@ -202,8 +202,8 @@ private:
         std::vector<RowReach> blocks;
         for (std::size_t top = 0; top < reaches.size(); top += Sprite::blockHeight) {
             RowReach block{INT_MAX, INT_MIN};
-            for (const RowReach& reach : reaches.subspan(top, std::min<std::size_t>(Sprite::blockHeight,
-                                                                                     reaches.size() - top)))
+            for (const RowReach& reach :
+                 reaches.subspan(top, std::min<std::size_t>(Sprite::blockHeight, reaches.size() - top)))
                 if (reach.from < reach.to)
                     block = {std::min(block.from, reach.from), std::max(block.to, reach.to)};
             blocks.push_back(block.from < block.to ? block : RowReach{0, 0});

@@ -166,8 +166,8 @@ TEST_P(BlendBy, AMirroredPictureIsLaidOnAsThePictureTurnedOver)
             if (way == 2)
                 host::blend(part, *laid, {7, 2}, clip, 200, GetParam(), true);
             else
-                host::blend(*over, *laid, {7, 2}, clip, 200, true, way == 1 ? std::span(reaches) : std::span<const host::RowReach>{},
-                            GetParam(), true);
+                host::blend(*over, *laid, {7, 2}, clip, 200, true,
+                            way == 1 ? std::span(reaches) : std::span<const host::RowReach>{}, GetParam(), true);
             EXPECT_EQ(largestDifference(*expected, *laid), 0) << "way " << way;
         }
         const Surface copied = background(60, 20);
