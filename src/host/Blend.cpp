@@ -141,11 +141,6 @@ __attribute__((target("avx2"))) inline void mixEight(__m256i top, Uint32* under,
 /// Eight pixels at a time. The last few of a row go with the pixels after them, laid on as clear so that they stay as
 /// they are, where the target's row has the `room`, or else with those before them; a masked store only for a row
 /// shorter than eight at the target's edge. On the one processor where this was measured, an AMD EPYC, rows of seven
-/// laid on with masked stores took 4.5 ns a pixel, and this way take 2.5. A `mirrored` row is read from its end, each
-/// eight turned about as they are loaded.
-/// Eight pixels at a time. The last few of a row go with the pixels after them, laid on as clear so that they stay as
-/// they are, where the target's row has the `room`, or else with those before them; a masked store only for a row
-/// shorter than eight at the target's edge. On the one processor where this was measured, an AMD EPYC, rows of seven
 /// laid on with masked stores took 4.5 ns a pixel, and this way take 2.5.
 __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, int count, int room, Uint32 fade)
 {

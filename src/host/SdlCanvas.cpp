@@ -12,10 +12,10 @@ using runtime::Image;
 
 namespace {
 
-// In bytes as kept, most of them only where they show: up to a window of 2400 x 1440, all that the busiest trading
-// draws fits, and the busiest day stays within 120 MB in one of 1920 x 1050. A larger window, whose pictures are kept
-// at its own scale, is given room for about four times its stage, as the crowd of the busiest trading at 3840 x 2160
-// draws about that much within a second, but no more than 128 MB whatever its size.
+// In bytes as kept, most of them only where they show, so that all that the busiest trading draws fits in a window of
+// 1920 x 1050. From about 2400 x 1440 on, a window, whose pictures are kept at its own scale, is given room for about
+// four times its stage, as the crowd of the busiest trading at 3840 x 2160 draws about that much within a second, but
+// no more than 128 MB whatever its size.
 constexpr std::size_t pictureBudget = std::size_t{52} << 20;
 constexpr std::size_t textBudget = std::size_t{4} << 20;
 constexpr std::size_t turnedBudget = std::size_t{3} << 20;
@@ -357,8 +357,9 @@ void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
         return;
     // What is stretched one way only is a bar that grows, and is not worth a texture for every length.
     const bool isStretched = std::abs(std::abs(at.scaleX) - at.scaleY) > 1e-3;
-    // A picture turned over is laid on so as it is drawn where the window is so large that the pictures kept for the
-    // busiest trading would not fit twice; in a smaller one it is kept so, as laying it on is then a little faster.
+    // Where the window is so large that its pictures are given more room, one that faces the other way is kept one way
+    // round and turned over as it is laid on, which halves what the crowd takes; a smaller window keeps it turned
+    // over, which is a little faster to lay on.
     const bool mirrored = at.scaleX < 0;
     const bool turnsOver = mirrored && roomForPictures() > 1;
     copy(sprite(image, isStretched ? 1 : at.scaleY, mirrored && !turnsOver), to, at.rotation, paint, turnsOver);
