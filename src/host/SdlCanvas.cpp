@@ -220,7 +220,7 @@ void SdlCanvas::giveBackDroppedMemory()
 
 double SdlCanvas::roomForPictures() const
 {
-    const double stageBytes = static_cast<double>(Sprite::bytesOf(viewport.area.w, viewport.area.h));
+    const auto stageBytes = static_cast<double>(Sprite::bytesOf(viewport.area.w, viewport.area.h));
     return std::clamp(stagesOfPictures * stageBytes / static_cast<double>(pictureBudget), 1.0,
                       static_cast<double>(largestPictureBudget) / static_cast<double>(pictureBudget));
 }
