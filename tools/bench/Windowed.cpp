@@ -178,10 +178,15 @@ DayInWindow tradeDayInWindow(int width, int height)
         return !closed || WallClock::now() < *closed + night;
     });
     // A frame is late when the game wanted it drawn at once and it came more than two beats after the one before.
+    // Only such frames are timed: late in the night the game asks for one a few times a second.
     int lateNearClose = 0;
-    for (auto frame = std::next(frames.begin()); frame != frames.end(); ++frame)
-        lateNearClose += frame->at > *closed - beforeClose && std::prev(frame)->wantsNext && frame->gap > late ? 1 : 0;
-    const std::vector<Milliseconds> gaps = gapsOf(frames);
+    std::vector<Milliseconds> gaps;
+    for (auto frame = std::next(frames.begin()); frame != frames.end(); ++frame) {
+        if (!std::prev(frame)->wantsNext)
+            continue;
+        gaps.push_back(frame->gap);
+        lateNearClose += frame->at > *closed - beforeClose && frame->gap > late ? 1 : 0;
+    }
     return {peakBytesResident(), percentile(gaps, 99), percentile(gaps, 100), lateNearClose};
 }
 

@@ -180,7 +180,8 @@ void printWindowRows()
             [](const Busy& busy, double, double) { return busy.ninetyNinth <= 20ms; }},
         Row{3200, 1800, false, "60 frames a second, under 30 % of a core",
             [](const Busy& busy, double share, double) { return busy.framesPerSecond >= 59 && share < 0.30; }},
-        Row{3840, 2160, false, "60 frames a second, under 40 % of a core and 2.5 times the share at 1920 x 1050",
+        Row{3840, 2160, false,
+            "60 frames a second, under 40 % of a core and at most 2.5 times the share at 1920 x 1050",
             [](const Busy& busy, double share, double shareAt1920) {
                 return busy.framesPerSecond >= 59 && share < 0.40 && share <= 2.5 * shareAt1920;
             }},
