@@ -119,6 +119,10 @@ Region SdlCanvas::changes() const
 void SdlCanvas::findFootprints()
 {
     footprints.clear();
+    // Below the size at which pictures are given more room, a changed picture's whole rectangle is drawn again more
+    // cheaply than its footprint is worked out and cut into the region.
+    if (roomForPictures() <= 1)
+        return;
     for (Command& command : commands) {
         if (!command.sprite || !command.blends || !command.cutsCleanly)
             continue;
