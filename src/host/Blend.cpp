@@ -175,6 +175,20 @@ __attribute__((target("avx2"))) void mixWide(const Uint32* over, Uint32* under, 
     _mm256_maskstore_epi32(reinterpret_cast<int*>(under), inRow, mixEightOn(top, bottom, fades));
 }
 
+/// `count` texels from `from` on, last first, eight at a time.
+__attribute__((target("avx2"))) void reverseWide(const Uint32* from, std::size_t count, Uint32* to)
+{
+    // Read forwards, as the texels lie in memory, which the processor fetches ahead.
+    const __m256i backwards = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    std::size_t done = 0;
+    for (; done + 8 <= count; done += 8) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + (count - done - 8)),
+                            _mm256_permutevar8x32_epi32(texels, backwards));
+    }
+    std::reverse_copy(from + done, from + count, to);
+}
+
 bool hasWideBlend()
 {
     __builtin_cpu_init();
@@ -195,9 +209,28 @@ bool runs(BlendPath path)
     return path == BlendPath::scalar || path == fourAtATime || (path == BlendPath::avx2 && runsWideBlend);
 }
 
-/// `room` is how far the target's row goes on from `under`, `count` or more.
-void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade, BlendPath path)
+/// `count` texels from `from` on, last first.
+void reverse(const Uint32* from, std::size_t count, Uint32* to, [[maybe_unused]] BlendPath path)
 {
+#ifdef PARVISTOK_WIDE_BLEND
+    if (path == BlendPath::avx2)
+        return reverseWide(from, count, to);
+#endif
+    std::reverse_copy(from, from + count, to);
+}
+
+/// `room` is how far the target's row goes on from `under`, `count` or more.
+void mixRow(const Uint32* over, Uint32* under, int count, [[maybe_unused]] int room, Uint32 fade, BlendPath path,
+            bool mirrored)
+{
+    // A mirrored row is first turned about into a row of its own, which stays in the processor's nearest cache, and
+    // laid on from there.
+    thread_local std::vector<Uint32> turnedOver;
+    if (mirrored) {
+        turnedOver.resize(std::max(turnedOver.size(), static_cast<std::size_t>(count)));
+        reverse(over, static_cast<std::size_t>(count), turnedOver.data(), path);
+        over = turnedOver.data();
+    }
 #ifdef PARVISTOK_WIDE_BLEND
     if (path == BlendPath::avx2)
         return mixWide(over, under, count, room, fade);
@@ -354,9 +387,9 @@ SDL_Rect overlap(const SDL_Rect& one, const SDL_Rect& other)
 }
 
 /// Lays on a picture `size` large whose texel `x` of row `y` lies at `texelAt(y, x)`, wherever its `reaches`, if
-/// any, say it shows.
+/// any, say it shows; turned over left to right where `mirrored`.
 void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texelAt, SDL_Surface& target, SDL_Point at,
-             const SDL_Rect& clip, Uint8 alpha, bool blends, BlendPath path)
+             const SDL_Rect& clip, Uint8 alpha, bool blends, BlendPath path, bool mirrored)
 {
     if (!runs(path))
         throw std::invalid_argument("this processor cannot blend by " + std::string(nameOf(path)));
@@ -370,43 +403,46 @@ void layRows(SDL_Point size, std::span<const RowReach> reaches, const auto& texe
         int right = within.x + within.w;
         if (isReachKnown) {
             const RowReach& reach = reaches[static_cast<std::size_t>(y - at.y)];
-            left = std::max(left, at.x + reach.from);
-            right = std::min(right, at.x + reach.to);
+            left = std::max(left, at.x + (mirrored ? size.x - reach.to : reach.from));
+            right = std::min(right, at.x + (mirrored ? size.x - reach.from : reach.to));
             if (left >= right)
                 continue;
         }
-        const Uint32* over = texelAt(y - at.y, left - at.x);
+        const auto count = static_cast<std::size_t>(right - left);
+        const Uint32* over = texelAt(y - at.y, mirrored ? size.x - (right - at.x) : left - at.x);
         auto* under = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
                       left;
         if (blends)
-            mixRow(over, under, right - left, target.w - left, alpha, path);
+            mixRow(over, under, right - left, target.w - left, alpha, path, mirrored);
+        else if (mirrored)
+            reverse(over, count, under, path);
         else
-            std::memcpy(under, over, static_cast<std::size_t>(right - left) * 4);
+            std::memcpy(under, over, count * 4);
     }
 }
 
 } // namespace
 
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           bool blends, std::span<const RowReach> reaches, BlendPath path)
+           bool blends, std::span<const RowReach> reaches, BlendPath path, bool mirrored)
 {
     const auto texelAt = [&picture](int y, int x) {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
                                                static_cast<std::ptrdiff_t>(y) * picture.pitch) +
                x;
     };
-    layRows({picture.w, picture.h}, reaches, texelAt, target, at, clip, alpha, blends, path);
+    layRows({picture.w, picture.h}, reaches, texelAt, target, at, clip, alpha, blends, path, mirrored);
 }
 
 void blend(const ShownPart& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           BlendPath path)
+           BlendPath path, bool mirrored)
 {
     const auto texelAt = [&picture](int y, int x) {
         const auto row = static_cast<std::size_t>(y);
         return picture.texels.data() + picture.starts[row] + static_cast<std::size_t>(x - picture.reaches[row].from);
     };
-    layRows({picture.width, picture.height}, picture.reaches, texelAt, target, at, clip, alpha, true, path);
+    layRows({picture.width, picture.height}, picture.reaches, texelAt, target, at, clip, alpha, true, path, mirrored);
 }
 
 ShownPart ShownPart::of(const SDL_Surface& picture, std::vector<RowReach> reaches)

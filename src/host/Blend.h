@@ -60,13 +60,15 @@ BlendPath chosenBlendPath();
 /// Lays a picture over 32-bit opaque pixels at its own size, cut to `clip`, as SDL would but faster: a few pixels at
 /// a time where `path` allows, and those copied where all of them are solid. The picture has straight alpha; `alpha`
 /// fades it, and without `blends` the picture is copied as it is. Given the picture's `reaches`, what lies clear
-/// beyond them is not even read. A `path` that is not one of `blendPaths()` is refused with an exception.
+/// beyond them is not even read. A `path` that is not one of `blendPaths()` is refused with an exception. A
+/// `mirrored` picture is laid on as if turned over left to right, its reaches as they were before.
 void blend(const SDL_Surface& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           bool blends, std::span<const RowReach> reaches = {}, BlendPath path = chosenBlendPath());
+           bool blends, std::span<const RowReach> reaches = {}, BlendPath path = chosenBlendPath(),
+           bool mirrored = false);
 
 /// As `blend` with the picture's reaches given, for a picture kept as its shown part.
 void blend(const ShownPart& picture, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip, Uint8 alpha,
-           BlendPath path = chosenBlendPath());
+           BlendPath path = chosenBlendPath(), bool mirrored = false);
 
 /// The picture stretched to `width` by `height` and turned clockwise about its middle, on a clear picture just
 /// large enough to hold it, whose middle is the same.

@@ -2,6 +2,8 @@
 
 #include "host/Matching.h"
 
+#include <iterator>
+
 namespace host {
 
 bool DrawCall::coversAll(const SDL_Rect& part) const
@@ -11,7 +13,19 @@ bool DrawCall::coversAll(const SDL_Rect& part) const
            both == part;
 }
 
-Region changes(std::span<const DrawCall> now, std::span<const DrawCall> before, SDL_Point size)
+void addFootprint(const SDL_Rect& to, std::span<const RowReach> blocks, bool mirrored, std::vector<SDL_Rect>& into)
+{
+    for (std::size_t block = 0; block < blocks.size(); ++block) {
+        const RowReach& reach = blocks[block];
+        const int top = static_cast<int>(block) * Sprite::blockHeight;
+        if (reach.from < reach.to)
+            into.push_back({to.x + (mirrored ? to.w - reach.to : reach.from), to.y + top, reach.to - reach.from,
+                            std::min(Sprite::blockHeight, to.h - top)});
+    }
+}
+
+Region changes(std::span<const DrawCall> now, std::span<const DrawCall> before, SDL_Point size,
+               std::span<const SDL_Rect> footprintsNow, std::span<const SDL_Rect> footprintsBefore)
 {
     const auto alike = [](const Look& one, const Look& other) { return one == other; };
     // Any matching that keeps the order is right: where no unmatched call reaches, the same calls lie over each
@@ -39,12 +53,19 @@ Region changes(std::span<const DrawCall> now, std::span<const DrawCall> before, 
     };
     const std::vector<bool> kept = heaviestCommonPart(middle, was, key, alike, weight);
     std::vector<SDL_Rect> changed;
+    const auto add = [&changed](const DrawCall& call, std::span<const SDL_Rect> footprints) {
+        if (call.footprintCount == 0)
+            changed.push_back(call.reach);
+        else
+            std::ranges::copy(footprints.subspan(call.firstFootprint, call.footprintCount),
+                              std::back_inserter(changed));
+    };
     for (std::size_t i = 0; i < middle.size(); ++i)
         if (!kept[i])
-            changed.push_back(middle[i].reach);
+            add(middle[i], footprintsNow);
     for (std::size_t j = 0; j < was.size(); ++j)
         if (!kept[middle.size() + j])
-            changed.push_back(was[j].reach);
+            add(was[j], footprintsBefore);
 
     Region region({0, 0, size.x, size.y}, changed);
     // A copy that is not the same cut short is drawn whole wherever it is drawn at all.

@@ -12,12 +12,15 @@ using runtime::Image;
 
 namespace {
 
-// The same whatever the window's size, although its pictures are kept at its own scale: a large window keeps fewer
-// that are not on show. In bytes as kept, most of them only where they show, so that all that the busiest trading
-// draws fits in a window of 1920 x 1050, and the busiest day stays within 120 MB in one of 2400 x 1440.
+// In bytes as kept, most of them only where they show, so that all that the busiest trading draws fits in a window of
+// 1920 x 1050. From about 2400 x 1440 on, a window, whose pictures are kept at its own scale, is given room for about
+// four times its stage, as the crowd of the busiest trading at 3840 x 2160 draws about that much within a second, but
+// no more than 128 MB whatever its size.
 constexpr std::size_t pictureBudget = std::size_t{52} << 20;
 constexpr std::size_t textBudget = std::size_t{4} << 20;
 constexpr std::size_t turnedBudget = std::size_t{3} << 20;
+constexpr double stagesOfPictures = 4;
+constexpr std::size_t largestPictureBudget = std::size_t{128} << 20;
 
 constexpr Uint8 pressedBrightness = 215;
 
@@ -110,12 +113,32 @@ void SdlCanvas::beginFrame()
 
 Region SdlCanvas::changes() const
 {
-    return host::changes(commands, previous, {viewport.area.w, viewport.area.h});
+    return host::changes(commands, previous, {viewport.area.w, viewport.area.h}, footprints, previousFootprints);
+}
+
+void SdlCanvas::findFootprints()
+{
+    footprints.clear();
+    // Below the size at which pictures are given more room, a changed picture's whole rectangle is drawn again more
+    // cheaply than its footprint is worked out and cut into the region.
+    if (roomForPictures() <= 1)
+        return;
+    for (Command& command : commands) {
+        if (!command.sprite || !command.blends || !command.cutsCleanly)
+            continue;
+        const std::vector<RowReach>& blocks = command.sprite->blocks;
+        if (blocks.empty() || command.sprite->height != command.to.h)
+            continue;
+        command.firstFootprint = static_cast<std::uint32_t>(footprints.size());
+        addFootprint(command.to, blocks, command.mirrored, footprints);
+        command.footprintCount = static_cast<std::uint32_t>(footprints.size()) - command.firstFootprint;
+    }
 }
 
 const std::vector<SDL_Rect>& SdlCanvas::endFrame()
 {
     shown.clear();
+    findFootprints();
     // Without a texture to keep it in, the picture is drawn whole each time.
     if (picture && SDL_SetRenderTarget(&renderer, picture.get()) != 0)
         picture.reset();
@@ -160,11 +183,16 @@ const std::vector<SDL_Rect>& SdlCanvas::endFrame()
     else
         flushRenderer();
     previous.swap(commands);
+    previousFootprints.swap(footprints);
     known = true;
 
-    pictures.endFrame(pictureBudget);
-    turnedPictures.endFrame(turnedBudget);
-    lines.endFrame(textBudget);
+    // Lines of text and turned pictures grow with the window as the rest do.
+    const auto budget = [room = roomForPictures()](std::size_t least) {
+        return static_cast<std::size_t>(static_cast<double>(least) * room);
+    };
+    pictures.endFrame(budget(pictureBudget));
+    turnedPictures.endFrame(budget(turnedBudget));
+    lines.endFrame(budget(textBudget));
     return shown;
 }
 
@@ -192,6 +220,13 @@ void SdlCanvas::giveBackDroppedMemory()
         giveBackFreedPages();
         bytesDropped = 0;
     }
+}
+
+double SdlCanvas::roomForPictures() const
+{
+    const auto stageBytes = static_cast<double>(Sprite::bytesOf(viewport.area.w, viewport.area.h));
+    return std::clamp(stagesOfPictures * stageBytes / static_cast<double>(pictureBudget), 1.0,
+                      static_cast<double>(largestPictureBudget) / static_cast<double>(pictureBudget));
 }
 
 int SdlCanvas::toOutput(double stagePixels) const
@@ -228,7 +263,8 @@ const Sprite& SdlCanvas::sprite(const Image& image, double scale, bool mirrored)
     return pictures.get({&image, width, height, mirrored}, load, Sprite::bytesOf(width, height));
 }
 
-void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint)
+void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint,
+                     bool mirrored)
 {
     // Turning is slow in SDL, and things spin at many angles in a frame. Turned once, a picture is a plain copy. It is
     // kept at quarter degrees, or at wider steps if it is so small that its corners still move no more than a quarter
@@ -240,8 +276,12 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
         const int stride =
             std::max(1, static_cast<int>(quarterPixel / (corner * runtime::Matrix::radiansPerDegree / steps)));
         const int angle = rounded(rotation * steps / stride) * stride;
-        const Sprite& turnedSprite = turnedPictures.get(
-            {sprite.serial, to.w, to.h, angle}, [&] { return turn(*sprite.whole(), to.w, to.h, angle / steps); });
+        const Sprite& turnedSprite = turnedPictures.get({sprite.serial, to.w, to.h, angle, mirrored}, [&] {
+            Surface whole = sprite.whole();
+            if (mirrored)
+                Bitmap::mirror(*whole);
+            return turn(*whole, to.w, to.h, angle / steps);
+        });
         const SDL_Rect around{to.x + (to.w - turnedSprite.width) / 2, to.y + (to.h - turnedSprite.height) / 2,
                               turnedSprite.width, turnedSprite.height};
         return copy(turnedSprite, around, 0, paint);
@@ -249,7 +289,7 @@ void SdlCanvas::copy(const Sprite& sprite, const SDL_Rect& to, double rotation, 
     const Uint8 alpha = toByte(paint.alpha);
     const Uint8 brightness = paint.pressed ? pressedBrightness : 255;
     const bool coversAll = sprite.isOpaque && alpha == 255 && rotation == 0;
-    commands.push_back({{sprite.serial, to, rotation, 0, alpha, brightness, !coversAll},
+    commands.push_back({{sprite.serial, to, rotation, 0, alpha, brightness, !coversAll, mirrored},
                         &sprite,
                         rotation == 0 ? to : turned(to, rotation),
                         rotation == 0 && sprite.width == to.w && sprite.height == to.h});
@@ -284,10 +324,10 @@ void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
         const SDL_Rect cut{clip.x + viewport.area.x, clip.y + viewport.area.y, clip.w, clip.h};
         const SDL_Point at{command.to.x + viewport.area.x, command.to.y + viewport.area.y};
         if (command.sprite->shown)
-            blend(*command.sprite->shown, *outputPixels, at, cut, command.alpha);
+            blend(*command.sprite->shown, *outputPixels, at, cut, command.alpha, chosenBlendPath(), command.mirrored);
         else
             blend(*command.sprite->pixels, *outputPixels, at, cut, command.alpha, command.blends,
-                  command.sprite->reaches);
+                  command.sprite->reaches, chosenBlendPath(), command.mirrored);
         return;
     }
     rendererIsBehind = true;
@@ -302,10 +342,11 @@ void SdlCanvas::run(const Command& command, const SDL_Rect& clip)
     SDL_SetTextureBlendMode(texture, command.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(texture, command.alpha);
     SDL_SetTextureColorMod(texture, command.brightness, command.brightness, command.brightness);
-    if (command.rotation == 0)
+    if (command.rotation == 0 && !command.mirrored)
         SDL_RenderCopy(&renderer, texture, nullptr, &command.to);
     else
-        SDL_RenderCopyEx(&renderer, texture, nullptr, &command.to, command.rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyEx(&renderer, texture, nullptr, &command.to, command.rotation, nullptr,
+                         command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
@@ -320,7 +361,12 @@ void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
         return;
     // What is stretched one way only is a bar that grows, and is not worth a texture for every length.
     const bool isStretched = std::abs(std::abs(at.scaleX) - at.scaleY) > 1e-3;
-    copy(sprite(image, isStretched ? 1 : at.scaleY, at.scaleX < 0), to, at.rotation, paint);
+    // Where the window is so large that its pictures are given more room, one that faces the other way is kept one way
+    // round and turned over as it is laid on, which halves what the crowd takes; a smaller window keeps it turned
+    // over, which is a little faster to lay on.
+    const bool mirrored = at.scaleX < 0;
+    const bool turnsOver = mirrored && roomForPictures() > 1;
+    copy(sprite(image, isStretched ? 1 : at.scaleY, mirrored && !turnsOver), to, at.rotation, paint, turnsOver);
 }
 
 void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style, runtime::Point anchor,
@@ -363,7 +409,7 @@ void SdlCanvas::drawText(std::string_view line, const runtime::TextStyle& style,
 void SdlCanvas::fillStage(runtime::Colour colour, double alpha)
 {
     const SDL_Rect whole{0, 0, viewport.area.w, viewport.area.h};
-    commands.push_back({{0, whole, 0, colour, toByte(alpha), 255, true}, nullptr, whole, true});
+    commands.push_back({{0, whole, 0, colour, toByte(alpha), 255, true, false}, nullptr, whole, true});
 }
 
 } // namespace host

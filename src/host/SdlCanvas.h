@@ -65,12 +65,18 @@ public:
 private:
     using Command = DrawCall;
 
+    /// Turned over left to right where `mirrored`.
     const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
+    /// How many times the least budgets the pictures are given in a window of this size.
+    double roomForPictures() const;
     int toOutput(double stagePixels) const;
     /// What a picture of this size is shrunk by to be allowed as a texture.
     double fitting(double width, double height) const;
-    void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint);
+    void copy(const Sprite& sprite, const SDL_Rect& to, double rotation, const runtime::Paint& paint,
+              bool mirrored = false);
     Region changes() const;
+    /// Of each call that lays on a picture of known reaches, where it shows.
+    void findFootprints();
     void run(const Command& command, const SDL_Rect& clip);
     void clear(const SDL_Rect& part);
     void flushRenderer();
@@ -92,16 +98,19 @@ private:
     /// Holds the picture when the output does not.
     Texture picture;
     std::vector<Command> commands;
+    std::vector<SDL_Rect> footprints;
     /// What the output shows, unless it is not `known`.
     std::vector<Command> previous;
+    std::vector<SDL_Rect> previousFootprints;
     bool known = false;
     std::vector<SDL_Rect> shown;
     /// Since the heap's freed pages were last given back.
     std::size_t bytesDropped = 0;
+    /// Turned over or not.
     TextureCache<std::tuple<const runtime::Image*, int, int, bool>> pictures{renderer, output == Output::kept};
     TextureCache<std::pair<std::string, runtime::TextStyle>> lines{renderer, output == Output::kept};
-    /// Pictures turned, by serial, size and quarter degrees, where the renderer is passed by.
-    TextureCache<std::tuple<std::uint64_t, int, int, int>> turnedPictures{renderer, true};
+    /// Pictures turned, by serial, size, quarter degrees and whether mirrored first, where the renderer is passed by.
+    TextureCache<std::tuple<std::uint64_t, int, int, int, bool>> turnedPictures{renderer, true};
 };
 
 } // namespace host

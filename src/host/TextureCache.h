@@ -6,8 +6,10 @@
 #include "runtime/Artwork.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -39,6 +41,9 @@ struct Sprite {
     Surface pixels;
     /// Of each row of the whole pixels, where they show.
     std::vector<RowReach> reaches{};
+    /// Of each block of `blockHeight` rows from the top, where any of them shows, whether kept whole or in part;
+    /// empty when not known.
+    std::vector<RowReach> blocks{};
     std::optional<ShownPart> shown{};
     int width = 0;
     int height = 0;
@@ -48,6 +53,8 @@ struct Sprite {
     std::uint64_t lastFrameUsed = 0;
     /// What it holds in memory, as far as the budget goes.
     std::size_t bytes = 0;
+
+    static constexpr int blockHeight = 16;
 
     static std::size_t bytesOf(int width, int height)
     {
@@ -93,10 +100,8 @@ public:
     /// A picture of `expectedBytes` is made only once there is room for it.
     const Sprite& get(const Key& key, auto makeSurface, std::size_t expectedBytes = 0)
     {
-        // Most of what a frame draws was drawn the frame before, and a small table finds it with less to read.
-        constexpr int shift = 64 - recentBits;
-        Recent& recent = recents[static_cast<std::uint64_t>(KeyHash{}(key)) * 0x9e3779b97f4a7c15U >> shift];
-        if (!recent.sprite || !(recent.key == key)) {
+        Recent& recent = recentFor(key);
+        if (!recent.entry || !(recent.key == key)) {
             auto found = sprites.find(key);
             if (found == sprites.end()) {
                 // Room is made first, so that a frame that brings much that is new does not hold it on top of a
@@ -105,17 +110,24 @@ public:
                 Sprite made = upload(Surface(makeSurface()));
                 dropIdle(made.bytes);
                 bytes += made.bytes;
-                found = sprites.emplace(key, std::move(made)).first;
+                found = sprites.emplace(key, Entry{std::move(made), byUse.end()}).first;
+                found->second.place = byUse.insert(byUse.end(), key);
             }
             recent = {key, &found->second};
         }
-        recent.sprite->lastFrameUsed = frame;
-        return *recent.sprite;
+        Entry& entry = *recent.entry;
+        // Kept in the order of the frames that last drew them, so that what is dropped is found without a search.
+        if (entry.sprite.lastFrameUsed != frame) {
+            byUse.splice(byUse.end(), byUse, entry.place);
+            entry.sprite.lastFrameUsed = frame;
+        }
+        return entry.sprite;
     }
 
-    /// From here on, what has gone undrawn longest is dropped to keep the pictures within `budget`, but never what
-    /// this frame or the last drew: a frame that needs more than the budget would otherwise drop, to make room for
-    /// something new, what it is about to draw again.
+    /// From here on, what has gone undrawn longest is dropped to keep the pictures within `budget`. Beyond it, what
+    /// this frame or the last drew is kept, as a frame that needs more than the budget would otherwise drop, to make
+    /// room for something new, what it is about to draw again; but only to twice the budget, beyond which what the
+    /// last frame drew goes too. What this frame draws always stays.
     void endFrame(std::size_t budget)
     {
         limit = budget;
@@ -131,41 +143,72 @@ public:
     {
         forgetRecent();
         sprites.clear();
+        byUse.clear();
         bytes = 0;
     }
 
 private:
-    using Sprites = std::unordered_map<Key, Sprite, KeyHash>;
+    struct Entry {
+        Sprite sprite;
+        typename std::list<Key>::iterator place;
+    };
+    using Sprites = std::unordered_map<Key, Entry, KeyHash>;
     struct Recent {
         Key key;
-        Sprite* sprite = nullptr;
+        Entry* entry = nullptr;
     };
     static constexpr int recentBits = 10;
+
+    /// Most of what a frame draws was drawn the frame before, and a small table finds it with less to read.
+    Recent& recentFor(const Key& key)
+    {
+        constexpr int shift = 64 - recentBits;
+        return recents[static_cast<std::uint64_t>(KeyHash{}(key)) * 0x9e3779b97f4a7c15U >> shift];
+    }
 
     void forgetRecent()
     {
         for (Recent& recent : recents)
-            recent.sprite = nullptr;
+            recent.entry = nullptr;
     }
 
     /// Drops what went undrawn longest until `coming` more fit in the budget, or nothing is left that went undrawn in
-    /// this frame and the last.
+    /// this frame and the last; and then what the last frame drew, until they fit in twice the budget.
     void dropIdle(std::size_t coming)
     {
         if (bytes + coming <= limit)
             return;
-        const std::size_t goal = limit - std::min(limit, coming);
-        std::vector<typename Sprites::iterator> idle;
-        for (auto entry = sprites.begin(); entry != sprites.end(); ++entry)
-            if (frame - entry->second.lastFrameUsed > 1)
-                idle.push_back(entry);
-        std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrameUsed; });
-        for (auto entry = idle.begin(); entry != idle.end() && bytes > goal; ++entry) {
-            bytes -= (*entry)->second.bytes;
-            bytesDropped += (*entry)->second.bytes;
-            sprites.erase(*entry);
+        const std::size_t ceiling = limit > SIZE_MAX / 2 ? SIZE_MAX : 2 * limit;
+        const auto dropWhile = [&](std::size_t room, std::uint64_t drawnBefore) {
+            const std::size_t goal = room - std::min(room, coming);
+            while (bytes > goal && !byUse.empty()) {
+                const auto oldest = sprites.find(byUse.front());
+                if (oldest->second.sprite.lastFrameUsed >= drawnBefore)
+                    return;
+                if (Recent& recent = recentFor(oldest->first); recent.entry == &oldest->second)
+                    recent.entry = nullptr;
+                bytes -= oldest->second.sprite.bytes;
+                bytesDropped += oldest->second.sprite.bytes;
+                sprites.erase(oldest);
+                byUse.pop_front();
+            }
+        };
+        dropWhile(limit, frame - std::min<std::uint64_t>(frame, 1));
+        dropWhile(ceiling, frame);
+    }
+
+    static std::vector<RowReach> blocksOf(std::span<const RowReach> reaches)
+    {
+        std::vector<RowReach> blocks;
+        for (std::size_t top = 0; top < reaches.size(); top += Sprite::blockHeight) {
+            RowReach block{INT_MAX, INT_MIN};
+            for (const RowReach& reach :
+                 reaches.subspan(top, std::min<std::size_t>(Sprite::blockHeight, reaches.size() - top)))
+                if (reach.from < reach.to)
+                    block = {std::min(block.from, reach.from), std::max(block.to, reach.to)};
+            blocks.push_back(block.from < block.to ? block : RowReach{0, 0});
         }
-        forgetRecent();
+        return blocks;
     }
 
     Sprite upload(Surface surface)
@@ -181,6 +224,7 @@ private:
             made.pixels.reset();
         } else if (!made.isOpaque) {
             made.reaches = rowReaches(*made.pixels);
+            made.blocks = blocksOf(made.reaches);
             // Kept only where it shows if that saves a quarter or more: for a figure with clear space about it, not for
             // a veil over the whole stage, which would only be held twice while it was made.
             if (const std::size_t shownBytes = ShownPart::bytesOf(made.reaches); shownBytes < made.bytes / 4 * 3) {
@@ -196,6 +240,8 @@ private:
     SDL_Renderer& renderer;
     bool keepPixels;
     Sprites sprites;
+    /// The keys of `sprites`, from the one drawn longest ago.
+    std::list<Key> byUse;
     std::size_t bytes = 0;
     std::size_t limit = SIZE_MAX;
     std::size_t bytesDropped = 0;

@@ -183,6 +183,14 @@ void Window::runFrame(runtime::Runtime& runtime)
     updateCursor(stage, pointerMoved);
 }
 
+void Window::show(Stage& stage)
+{
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        handle(event, stage);
+    draw(stage, Clock::now());
+    canvas->giveBackDroppedMemory();
+}
+
 void Window::draw(Stage& stage, Clock::time_point start)
 {
     if (drawsInWindow)

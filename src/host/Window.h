@@ -16,6 +16,8 @@ public:
 
     /// Sleeps until there is input or something to do, but no longer than a moment, and then does it.
     void runFrame(runtime::Runtime& runtime);
+    /// Handles what has come from the system and draws a frame at once, for a game whose time is moved on elsewhere.
+    void show(runtime::Stage& stage);
 
     SDL_Window& native() const { return *window; }
     /// As SDL names it.

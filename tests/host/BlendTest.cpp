@@ -143,6 +143,41 @@ TEST_P(BlendBy, WhatLiesBeyondARowsReachIsLeftAloneAsIfDrawn)
     }
 }
 
+TEST_P(BlendBy, AMirroredPictureIsLaidOnAsThePictureTurnedOver)
+{
+    // A figure off the middle, as a customer who faces the other way, laid on whole, by its reaches, as its shown part
+    // and copied as it is, each cut by clips that take either side and rows shorter than eight.
+    Surface over = host::Bitmap::make(37, 6);
+    for (int y = 0; y < over->h; ++y)
+        for (int x = 0; x < over->w; ++x) {
+            const bool shown = x >= y * 2 && x < 20 + y * 3;
+            host::Bitmap::row(*over, y)[static_cast<std::size_t>(x)] =
+                shown ? static_cast<Uint32>(90 + x * 4) << 24U | (blendtable::noise(x, y) & 0xffffffU) : 0x00ffffffU;
+        }
+    const Surface turnedOver(SDL_DuplicateSurface(over.get()));
+    host::Bitmap::mirror(*turnedOver);
+    const std::vector<host::RowReach> reaches = host::rowReaches(*over);
+    const host::ShownPart part = host::ShownPart::of(*over, reaches);
+    for (const SDL_Rect& clip : {SDL_Rect{0, 0, 60, 20}, SDL_Rect{9, 3, 20, 4}, SDL_Rect{30, 0, 5, 20}}) {
+        const Surface expected = background(60, 20);
+        host::blend(*turnedOver, *expected, {7, 2}, clip, 200, true, {}, GetParam());
+        for (const int way : {0, 1, 2}) {
+            const Surface laid = background(60, 20);
+            if (way == 2)
+                host::blend(part, *laid, {7, 2}, clip, 200, GetParam(), true);
+            else
+                host::blend(*over, *laid, {7, 2}, clip, 200, true,
+                            way == 1 ? std::span(reaches) : std::span<const host::RowReach>{}, GetParam(), true);
+            EXPECT_EQ(largestDifference(*expected, *laid), 0) << "way " << way;
+        }
+        const Surface copied = background(60, 20);
+        const Surface mirroredCopy = background(60, 20);
+        host::blend(*turnedOver, *copied, {7, 2}, clip, 255, false, {}, GetParam());
+        host::blend(*over, *mirroredCopy, {7, 2}, clip, 255, false, {}, GetParam(), true);
+        EXPECT_EQ(largestDifference(*copied, *mirroredCopy), 0);
+    }
+}
+
 TEST_P(BlendBy, APictureKeptOnlyWhereItShowsIsSmallerAndLaidOnTheSame)
 {
     // A figure: clear about it by different amounts on each row, and a row clear throughout.

@@ -126,4 +126,40 @@ TEST(Changes, DrawAgainWhereAndOnlyWhereTheCallsGiveOtherPixels)
     }
 }
 
+TEST(Changes, AFigureThatMovesChangesOnlyWhereItShowsBandByBand)
+{
+    // A figure 100 across and 48 down that shows only in a column on its left, and in its last block of rows only on
+    // its right, turned over or not, moved down four rows: the clear space between is never drawn again.
+    const std::vector<host::RowReach> blocks{{4, 12}, {4, 12}, {80, 90}};
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "as it is");
+        const auto figure = [&](int top) {
+            DrawCall call = with(copy(7, {100, top, 100, 48}), [&](DrawCall& made) { made.mirrored = mirrored; });
+            return call;
+        };
+        std::vector<SDL_Rect> before;
+        std::vector<SDL_Rect> now;
+        host::addFootprint(figure(16).to, blocks, mirrored, before);
+        host::addFootprint(figure(20).to, blocks, mirrored, now);
+        const auto pointing = [](DrawCall call, const std::vector<SDL_Rect>& footprints) {
+            call.footprintCount = static_cast<std::uint32_t>(footprints.size());
+            return call;
+        };
+        const std::vector<DrawCall> was{floor, pointing(figure(16), before)};
+        const std::vector<DrawCall> is{floor, pointing(figure(20), now)};
+        const std::vector<SDL_Rect> parts = host::changes(is, was, size, now, before).rectangles();
+        const auto across = [mirrored](int from, int to) {
+            return mirrored ? SDL_Point{200 - to, 200 - from} : SDL_Point{100 + from, 100 + to};
+        };
+        const SDL_Point column = across(4, 12);
+        const SDL_Point foot = across(80, 90);
+        EXPECT_TRUE(holds(parts, {column.x, 16, column.y - column.x, 36}));
+        EXPECT_TRUE(holds(parts, {foot.x, 52, foot.y - foot.x, 16}));
+        const SDL_Point clear = across(12, 80);
+        EXPECT_TRUE(std::ranges::none_of(parts, [&](const SDL_Rect& part) {
+            return host::meet(part, {clear.x, 16, clear.y - clear.x, 52});
+        }));
+    }
+}
+
 } // namespace

@@ -125,6 +125,9 @@ TEST_F(Redraw, TradingDayNightPopupsAndResizeMatchAWholeRedraw)
     resize(1920, 1050);
     player.openShop();
     player.wait(3);
+    // So large that the pictures have more room, and customers who face the other way are laid on turned over.
+    resize(2880, 1800);
+    player.wait(2);
 
     EXPECT_EQ(framesApart, 0) << "of " << frames;
     // It is not drawn all the time.

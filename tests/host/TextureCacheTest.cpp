@@ -151,3 +151,24 @@ TEST(TextureCache, MakesRoomBeforeItMakesAPictureOfAKnownSize)
         Squares::bytes);
     EXPECT_EQ(heldWhileMaking, budget - Squares::bytes);
 }
+
+TEST(TextureCache, DropsWhatTheLastFrameDrewBeyondTwiceItsBudget)
+{
+    // As a window so large that two frames of the close hold more than twice the budget: what the last frame drew
+    // and this one has not goes, the first drawn first, while all that this frame draws stays.
+    Squares squares;
+    constexpr std::size_t budget = 2 * Squares::bytes;
+    squares.cache.endFrame(budget);
+    for (const int key : {1, 2, 3, 4, 5})
+        squares.draw(key);
+    squares.cache.endFrame(budget);
+    EXPECT_EQ(squares.cache.bytesHeld(), 5 * Squares::bytes) << "one frame's pictures are all kept";
+    for (const int key : {5, 6, 4, 3})
+        squares.draw(key);
+    EXPECT_EQ(squares.made, 6) << "the third and the fourth were drawn last, and are still held";
+    EXPECT_EQ(squares.cache.bytesHeld(), 2 * budget);
+    squares.draw(2);
+    EXPECT_EQ(squares.made, 7) << "the second went with the first";
+    squares.draw(1);
+    EXPECT_EQ(squares.cache.bytesHeld(), 6 * Squares::bytes) << "all that this frame draws stays";
+}

@@ -50,7 +50,8 @@ struct Busy {
     /// What drew it, as SDL names it.
     std::array<char, 16> renderer{};
 };
-/// Trades in the real window, resized, calling `mark` as the measured span begins and as it ends.
+/// Trades in the real window, resized, calling `mark` as the measured span begins, three seconds after the shop
+/// opens, and as it ends twelve seconds later.
 Busy tradeInWindow(int width, int height, const std::function<void()>& mark);
 
 struct DayInWindow {
@@ -61,7 +62,8 @@ struct DayInWindow {
     /// From five seconds before the close to the end.
     int lateFrames = 0;
 };
-/// Trades from opening to closing in the real window, resized, and goes on for ten seconds of the night.
+/// From the main menu to the floor, and from opening to closing, in the real window, resized, and on for fifteen
+/// seconds of the night.
 DayInWindow tradeDayInWindow(int width, int height);
 
 /// Of this process, in bytes, since it started.

@@ -86,20 +86,29 @@ const runtime::Library& quietLibrary()
     return play::Player::library();
 }
 
-/// The busiest shop just opened in the real window at some size, with the music playing.
-struct ShopInWindow {
-    ShopInWindow(int width, int height)
+/// The real window, given a size as a player would.
+struct SizedWindow : host::Window {
+    SizedWindow(int width, int height) : Window(quietLibrary(), drawingAsTheGameChooses())
     {
-        SDL_SetWindowSize(&window.native(), width, height);
+        SDL_SetWindowSize(&native(), width, height);
+    }
+};
+
+/// The busiest shop in the real window at some size, reached through the front end and the town as a player does,
+/// with every frame on the way drawn in the window, and opened three seconds ago, with the music playing.
+struct ShopInWindow {
+    ShopInWindow(int width, int height) : window(width, height)
+    {
         audio.playMusic(player.ears.music, player.ears.musicVolume);
         player.openShop();
-        // Long enough for the window to take its size and for the morning's textures to load.
-        runFor(window, 1s);
+        player.afterEachFrame = {};
+        // By then the first customers are on the floor, and the crowd grows from there.
+        runFor(window, 3s);
     }
 
-    host::Window window{quietLibrary(), drawingAsTheGameChooses()};
+    SizedWindow window;
     play::MemoryStores stores;
-    BusiestGame player{stores};
+    BusiestGame player{stores, play::SavedGame::lateGame(), [this] { window.show(player.stage()); }};
     host::SdlAudio audio{play::Player::library().folder()};
 };
 
@@ -143,7 +152,7 @@ Stillness watchStillScreens()
 
 Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
 {
-    constexpr auto span = 6s;
+    constexpr auto span = 12s;
     ShopInWindow shop(width, height);
     mark();
     const auto end = WallClock::now() + span;
@@ -159,7 +168,7 @@ Busy tradeInWindow(int width, int height, const std::function<void()>& mark)
 DayInWindow tradeDayInWindow(int width, int height)
 {
     constexpr auto beforeClose = 5s;
-    constexpr auto night = 10s;
+    constexpr auto night = 15s;
     constexpr Milliseconds late = 33ms;
     ShopInWindow shop(width, height);
     std::optional<WallClock::time_point> closed;
@@ -169,10 +178,15 @@ DayInWindow tradeDayInWindow(int width, int height)
         return !closed || WallClock::now() < *closed + night;
     });
     // A frame is late when the game wanted it drawn at once and it came more than two beats after the one before.
+    // Only such frames are timed: late in the night the game asks for one a few times a second.
     int lateNearClose = 0;
-    for (auto frame = std::next(frames.begin()); frame != frames.end(); ++frame)
-        lateNearClose += frame->at > *closed - beforeClose && std::prev(frame)->wantsNext && frame->gap > late ? 1 : 0;
-    const std::vector<Milliseconds> gaps = gapsOf(frames);
+    std::vector<Milliseconds> gaps;
+    for (auto frame = std::next(frames.begin()); frame != frames.end(); ++frame) {
+        if (!std::prev(frame)->wantsNext)
+            continue;
+        gaps.push_back(frame->gap);
+        lateNearClose += frame->at > *closed - beforeClose && frame->gap > late ? 1 : 0;
+    }
     return {peakBytesResident(), percentile(gaps, 99), percentile(gaps, 100), lateNearClose};
 }
 

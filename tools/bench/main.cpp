@@ -168,50 +168,68 @@ void printWindowRows()
         int height;
         bool softwareOpenGl;
         std::string_view target;
-        bool (*isMet)(const Busy& busy, double shareOfCore);
+        /// Given the share of a core, and that at 1920 x 1050 in the same run.
+        bool (*isMet)(const Busy& busy, double share, double shareAt1920);
     };
     const auto drawnBySdl = [](const Busy& busy) { return std::string_view(busy.renderer.data()) == "software"; };
     constexpr std::array rows{
         Row{800, 480, false, "60 frames a second, under 12 % of a core",
-            [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.12; }},
+            [](const Busy& busy, double share, double) { return busy.framesPerSecond >= 59 && share < 0.12; }},
         Row{1920, 1050, false, "60 frames a second, under 40 % of a core",
-            [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.40; }},
+            [](const Busy& busy, double share, double) { return busy.framesPerSecond >= 59 && share < 0.40; }},
         Row{2400, 1440, false, "99 in 100 frames within 20 ms",
-            [](const Busy& busy, double /*share*/) { return busy.ninetyNinth <= 20ms; }},
+            [](const Busy& busy, double, double) { return busy.ninetyNinth <= 20ms; }},
+        Row{3200, 1800, false, "60 frames a second, under 30 % of a core",
+            [](const Busy& busy, double share, double) { return busy.framesPerSecond >= 59 && share < 0.30; }},
+        Row{3840, 2160, false,
+            "60 frames a second, under 40 % of a core and at most 2.5 times the share at 1920 x 1050",
+            [](const Busy& busy, double share, double shareAt1920) {
+                return busy.framesPerSecond >= 59 && share < 0.40 && share <= 2.5 * shareAt1920;
+            }},
         Row{800, 480, true, "drawn by SDL's software renderer, 60 frames a second, under 12 % of a core",
-            [](const Busy& busy, double share) { return busy.framesPerSecond >= 59 && share < 0.12; }},
+            [](const Busy& busy, double share, double) { return busy.framesPerSecond >= 59 && share < 0.12; }},
     };
+    double shareAt1920 = 0;
     for (const Row& row : rows) {
         const auto [busy, share] = watchTradingInWindow(row.width, row.height, row.softwareOpenGl);
+        if (row.width == 1920 && !row.softwareOpenGl)
+            shareAt1920 = share;
         const std::string_view renderer = busy.renderer.data();
+        const std::string ratio =
+            row.width == 3840 ? ", " + fixed(share / shareAt1920, 2) + " times that at 1920 x 1050" : std::string();
         printRow("busiest trading in the window at " + std::to_string(row.width) + " x " + std::to_string(row.height) +
                      (row.softwareOpenGl ? ", OpenGL imitated in software" : "") + ", " + std::string(renderer) +
                      " renderer" + (busy.isShown ? "" : " (no display: SDL's dummy window)"),
                  row.target,
                  (row.softwareOpenGl ? "drawn by " + std::string(renderer) + ", " : std::string()) +
-                     fixed(busy.framesPerSecond, 0) + " frames a second, " + fixed(share * 100, 1) +
-                     " % (99 in 100 within " + text(busy.ninetyNinth) + ", worst " + text(busy.worst) + ")",
-                 row.isMet(busy, share) && (!row.softwareOpenGl || drawnBySdl(busy)));
+                     fixed(busy.framesPerSecond, 0) + " frames a second, " + fixed(share * 100, 1) + " %" + ratio +
+                     " (99 in 100 within " + text(busy.ninetyNinth) + ", worst " + text(busy.worst) + ")",
+                 row.isMet(busy, share, shareAt1920) && (!row.softwareOpenGl || drawnBySdl(busy)));
     }
-    // The close draws the night and the report over the crowd that leaves, so the day is timed to ten seconds
+    // The close draws the night and the report over the crowd that leaves, so the day is timed to fifteen seconds
     // after it.
     struct DayRow {
         int width;
         int height;
         std::int64_t peakWithin;
+        /// Whether its frames are held to a target, and not only its memory.
+        bool isTimed;
     };
-    constexpr std::array days{DayRow{800, 480, 60 * megabyte}, DayRow{1920, 1050, 120 * megabyte},
-                              DayRow{2400, 1440, 130 * megabyte}};
+    constexpr std::array days{DayRow{800, 480, 60 * megabyte, true}, DayRow{1920, 1050, 120 * megabyte, true},
+                              DayRow{2400, 1440, 130 * megabyte, true}, DayRow{3840, 2160, 200 * megabyte, true},
+                              DayRow{7680, 4320, 300 * megabyte, false}};
     for (const DayRow& row : days) {
         const std::string size = std::to_string(row.width) + " x " + std::to_string(row.height);
         const auto day =
             inFreshProcess<DayInWindow>("day " + std::to_string(row.width) + " " + std::to_string(row.height));
-        printRow("the busiest day in the window at " + size + " and ten seconds of its night, software renderer",
-                 "at most 5 frames late in the 15 s about the close, 99 in 100 within 20 ms, peak memory within " +
-                     std::to_string(row.peakWithin / megabyte) + " MB",
+        const std::string peak = "peak memory within " + std::to_string(row.peakWithin / megabyte) + " MB";
+        printRow("the busiest day in the window at " + size +
+                     ", from the main menu to fifteen seconds of its night, software renderer",
+                 row.isTimed ? "at most 5 frames late from 5 s before the close, 99 in 100 within 20 ms, " + peak
+                             : peak,
                  std::to_string(day.lateFrames) + " late, 99 in 100 within " + text(day.ninetyNinth) + " (worst " +
                      text(day.worst) + "), " + std::to_string(day.peak / megabyte) + " MB",
-                 day.lateFrames <= 5 && day.ninetyNinth <= 20ms && day.peak <= row.peakWithin);
+                 (!row.isTimed || (day.lateFrames <= 5 && day.ninetyNinth <= 20ms)) && day.peak <= row.peakWithin);
     }
 }
 
