@@ -119,9 +119,9 @@ Region SdlCanvas::changes() const
 void SdlCanvas::findFootprints()
 {
     footprints.clear();
-    // Below the size at which pictures are given more room, a changed picture's whole rectangle is drawn again more
-    // cheaply than its footprint is worked out and cut into the region.
-    if (roomForPictures() <= 1)
+    // In a smaller window a changed picture's whole rectangle is drawn again more cheaply than its footprint is worked
+    // out and cut into the region.
+    if (!isLarge())
         return;
     for (Command& command : commands) {
         if (!command.sprite || !command.blends || !command.cutsCleanly)
@@ -227,6 +227,13 @@ double SdlCanvas::roomForPictures() const
     const auto stageBytes = static_cast<double>(Sprite::bytesOf(viewport.area.w, viewport.area.h));
     return std::clamp(stagesOfPictures * stageBytes / static_cast<double>(pictureBudget), 1.0,
                       static_cast<double>(largestPictureBudget) / static_cast<double>(pictureBudget));
+}
+
+bool SdlCanvas::isLarge() const
+{
+    // From about 2880 x 1800, a little beyond where the pictures are first given more room.
+    constexpr double largeRoom = 1.25;
+    return roomForPictures() > largeRoom;
 }
 
 int SdlCanvas::toOutput(double stagePixels) const
@@ -361,11 +368,10 @@ void SdlCanvas::drawImage(const Image& image, const runtime::Paint& paint)
         return;
     // What is stretched one way only is a bar that grows, and is not worth a texture for every length.
     const bool isStretched = std::abs(std::abs(at.scaleX) - at.scaleY) > 1e-3;
-    // Where the window is so large that its pictures are given more room, one that faces the other way is kept one way
-    // round and turned over as it is laid on, which halves what the crowd takes; a smaller window keeps it turned
-    // over, which is a little faster to lay on.
+    // In a large window, a picture that faces the other way is kept one way round and turned over as it is laid on,
+    // which halves what the crowd takes; a smaller window keeps it turned over, which is a little faster to lay on.
     const bool mirrored = at.scaleX < 0;
-    const bool turnsOver = mirrored && roomForPictures() > 1;
+    const bool turnsOver = mirrored && isLarge();
     copy(sprite(image, isStretched ? 1 : at.scaleY, mirrored && !turnsOver), to, at.rotation, paint, turnsOver);
 }
 

@@ -69,6 +69,9 @@ private:
     const Sprite& sprite(const runtime::Image& image, double scale, bool mirrored);
     /// How many times the least budgets the pictures are given in a window of this size.
     double roomForPictures() const;
+    /// Whether the window is so large that a figure is kept facing one way and a changed picture is drawn again only
+    /// where it shows: both cost more than they save in a smaller one.
+    bool isLarge() const;
     int toOutput(double stagePixels) const;
     /// What a picture of this size is shrunk by to be allowed as a texture.
     double fitting(double width, double height) const;
